@@ -1,0 +1,21 @@
+# Fails when a file of SOURCE_ROOT/LAYER includes a folder that comes after its own.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOrder.cmake)
+
+list(FIND HALVENOR_LAYERS ${LAYER} position)
+math(EXPR count "${position} + 1")
+list(SUBLIST HALVENOR_LAYERS 0 ${count} allowed)
+
+file(GLOB files ${SOURCE_ROOT}/${LAYER}/*.h ${SOURCE_ROOT}/${LAYER}/*.cpp)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} lines REGEX "^ *# *include" ENCODING UTF-8)
+  foreach(line IN LISTS lines)
+    if(NOT line MATCHES "([\"<])(.+)/[^/]+[\">]")
+      continue()
+    endif()
+    set(folder ${CMAKE_MATCH_2})
+    if((CMAKE_MATCH_1 STREQUAL "\"" OR folder IN_LIST HALVENOR_LAYERS) AND NOT folder IN_LIST allowed)
+      message(SEND_ERROR "${file}: ${LAYER}/ may not include ${folder}/ (see cmake/LayerOrder.cmake)")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,19 @@
+# The folders of src/, lowest first. A folder includes only itself and the folders before it.
+set(HALVENOR_LAYERS
+    base
+    platform
+    catalog
+    state
+    economy
+    combat
+    save
+    online
+    uikit
+    combat/screens
+    panels
+    shell
+    scene
+    host
+    server
+    drive
+    app)
