@@ -1,0 +1,135 @@
+#include "uikit/label.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/text.h"
+#include "uikit/rich_text.h"
+#include "uikit/scene.h"
+
+namespace Halvenor {
+namespace {
+
+/// The baseline's distance from the top of a line, in line heights. It centres Chinese characters.
+constexpr float kBaseline = 0.81F;
+constexpr float kDiagonal = 0.7071F;
+constexpr std::array<Vec2, 8> kOutlineDirections{{{-1, 0},
+                                                  {1, 0},
+                                                  {0, -1},
+                                                  {0, 1},
+                                                  {-kDiagonal, -kDiagonal},
+                                                  {kDiagonal, -kDiagonal},
+                                                  {-kDiagonal, kDiagonal},
+                                                  {kDiagonal, kDiagonal}}};
+
+/// The share of the spare room that lies left of and above the text.
+Vec2 SpareShare(Alignment alignment) {
+  const int column = static_cast<int>(alignment) % 3;
+  const int row = static_cast<int>(alignment) / 3;
+  return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
+}
+
+}  // namespace
+
+void Label::SetText(std::string_view text) {
+  if (text_ == text) return;
+  text_ = text;
+  layout_.reset();
+  if (IsVisible()) GetScene().Invalidate();
+}
+
+std::string Label::ShownText() const { return style_.richText ? EncodeUtf8(ParseRichText(text_).characters) : text_; }
+
+TextStyle& Label::Restyle() {
+  if (IsVisible()) GetScene().Invalidate();
+  return style_;
+}
+
+void Label::SetColor(Color color) {
+  if (style_.color != color) Restyle().color = color;
+}
+
+float Label::PreferredHeight() const { return Layout(Object().Bounds()).Height(); }
+
+bool Label::IsClipped() const {
+  const Rect bounds = Object().Bounds();
+  const auto dropped = Layout(bounds).Lines().subspan(ShownLines(bounds).size());
+  return std::ranges::any_of(dropped, [](const TextLayout::Line& line) { return line.end > line.begin; });
+}
+
+Rect Label::CaretRect(std::size_t index) const {
+  const Rect bounds = Object().Bounds();
+  const auto lines = ShownLines(bounds);
+  const auto glyphs = Layout(bounds).Glyphs(lines.front());
+  const Rect line = LineRect(lines.front(), lines, bounds);
+  return {line.x + (index < glyphs.size() ? glyphs[index].x : line.width), line.y, 0, line.height};
+}
+
+void Label::SlideTo(std::size_t index) {
+  const Rect bounds = Object().Bounds();
+  const float previous = slide_.value_or(0);
+  slide_ = 0;
+  const float start = CaretRect(0).x;
+  const float end = CaretRect(text_.size()).x;
+  if (end - start <= bounds.width) return;
+  const float caret = CaretRect(index).x;
+  const float showingCaret = std::max(bounds.x - caret, std::min(previous, bounds.Right() - caret));
+  slide_ = std::max(bounds.Right() - end, std::min(showingCaret, bounds.x - start));
+}
+
+void Label::Draw(const Painter& painter, const Rect& bounds) const {
+  if (text_.empty()) return;
+  Painter clipped = painter;
+  if (slide_) clipped.ClipTo({bounds.x, kCanvas.y, bounds.width, kCanvas.height});
+  if (const float rim = style_.outline.width; rim > 0) {
+    for (const Vec2 direction : kOutlineDirections) {
+      DrawGlyphs(clipped, bounds, {direction.x * rim, direction.y * rim}, style_.outline.color);
+    }
+  }
+  DrawGlyphs(clipped, bounds, {}, std::nullopt);
+}
+
+void Label::CopyTo(SceneObject& copy) const { copy.Add<Label>(text_, style_); }
+
+const TextLayout& Label::Layout(const Rect& bounds) const {
+  const Vec2 box{bounds.width, style_.bestFitMinSize > 0 ? bounds.height : 0};
+  if (layout_ && layoutBox_ == box && layoutStyle_ == style_) return *layout_;
+  layoutBox_ = box;
+  layoutStyle_ = style_;
+  return layout_.emplace(text_, style_, box, GetScene().Fonts());
+}
+
+std::span<const TextLayout::Line> Label::ShownLines(const Rect& bounds) const {
+  const TextLayout& layout = Layout(bounds);
+  return style_.truncate ? layout.LinesWithin(bounds.height) : layout.Lines();
+}
+
+Rect Label::LineRect(const TextLayout::Line& line, std::span<const TextLayout::Line> lines, const Rect& bounds) const {
+  const Vec2 share = SpareShare(style_.alignment);
+  const float textHeight = lines.back().top + lines.back().height;
+  return {bounds.x + (bounds.width - line.width) * share.x + slide_.value_or(0),
+          bounds.y + (bounds.height - textHeight) * share.y + line.top, line.width, line.height};
+}
+
+void Label::DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, std::optional<Color> color) const {
+  const TextLayout& layout = Layout(bounds);
+  const auto lines = ShownLines(bounds);
+  for (const TextLayout::Line& line : lines) {
+    const Rect rect = LineRect(line, lines, bounds);
+    if (Intersection(rect, painter.Clip()).IsEmpty()) continue;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs(line)) {
+      if (glyph.character <= U' ') continue;
+      painter.Draw(GlyphShape{.character = glyph.character,
+                              .origin = {rect.x + glyph.x + offset.x, rect.y + rect.height * kBaseline + offset.y},
+                              .size = glyph.size,
+                              .font = style_.font,
+                              .color = color.value_or(glyph.color)});
+    }
+  }
+}
+
+void TextHeightFitter::Arrange() {
+  if (const auto* label = Object().Get<Label>()) Object().SetHeight(label->PreferredHeight());
+}
+
+}  // namespace Halvenor
