@@ -8,8 +8,8 @@ namespace Halvenor {
 
 inline constexpr std::string_view kProductName = "青岚渺境";
 
-/// `Halvenor/青岚渺境` under `$XDG_DATA_HOME`, or under `~/.local/share` without it. Throws `HostError` when there is no
-/// home either.
+/// `Halvenor/青岚渺境` under `$XDG_DATA_HOME`, or under `~/.local/share` without it. Throws `HostError` when there is
+/// no home either.
 Path DefaultDataDirectory();
 
 /// The directory of the saves, held by this game alone, since two games would overwrite each other's save. The system

@@ -21,8 +21,8 @@ struct Sprite {
   int height = 0;
 };
 
-/// Makes each texture at the size that it is shown, and keeps a bounded amount of them. A sprite is valid until the next
-/// request.
+/// Makes each texture at the size that it is shown, and keeps a bounded amount of them. A sprite is valid until the
+/// next request.
 class TextureCache {
  public:
   TextureCache(SDL_Renderer& renderer, Fonts& fonts, Path artDirectory, Log& log);
