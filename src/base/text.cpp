@@ -102,6 +102,14 @@ std::string OrDefault(std::string_view text, std::string_view fallback) {
   return std::string(IsBlank(text) ? fallback : text);
 }
 
+std::string ToUpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& character : upper) {
+    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+  }
+  return upper;
+}
+
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
   text = Trim(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

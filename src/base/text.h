@@ -40,6 +40,9 @@ bool IsBlank(std::string_view text);
 /// `text`, or `fallback` when it is blank.
 std::string OrDefault(std::string_view text, std::string_view fallback);
 
+/// `text` with the letters a to z as capitals, for comparing without regard to case.
+std::string ToUpperAscii(std::string_view text);
+
 /// Reads a decimal integer with an optional sign and optional white space around it.
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 
