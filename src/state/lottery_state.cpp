@@ -1,0 +1,89 @@
+#include "state/lottery_state.h"
+
+#include "base/lookup.h"
+
+namespace Halvenor {
+namespace {
+
+using Snapshot = ServerLotteryStateSnapshot;
+
+struct Purchase {
+  LotteryExchangeKind kind;
+  std::int64_t Snapshot::* count;
+  bool soldOnce;
+};
+
+constexpr auto kPurchases = std::to_array<Purchase>({
+    {LotteryExchangeKind::ExtremeRealmToken, &Snapshot::lotteryExchangeExtremeRealmTokenCount, false},
+    {LotteryExchangeKind::BreakLimitRealmToken, &Snapshot::lotteryExchangeBreakLimitRealmTokenCount, false},
+    {LotteryExchangeKind::GuardQuality7Token, &Snapshot::lotteryExchangeGuardQuality7TokenCount, true},
+    {LotteryExchangeKind::GuardQuality8Token, &Snapshot::lotteryExchangeGuardQuality8TokenCount, true},
+    {LotteryExchangeKind::GuardQuality9Token, &Snapshot::lotteryExchangeGuardQuality9TokenCount, true},
+});
+
+Snapshot Normalized(Snapshot counters) {
+  Snapshot::Fields(counters, [](std::string_view /*key*/, std::int64_t& value) { value = NonNegative(value); });
+  counters.ultraRareSkillPityClaimed = counters.ultraRareSkillPityClaimed > 0 ? 1 : 0;
+  for (const Purchase& purchase : kPurchases) {
+    if (purchase.soldOnce && counters.*purchase.count > 0) counters.*purchase.count = 1;
+  }
+  return counters;
+}
+
+/// Points and spent points together never exceed the draws made since the baseline.
+void CopyLedger(const Snapshot& from, Snapshot& to) {
+  to.lotteryExchangeDrawBaseline = std::min(from.lotteryExchangeDrawBaseline, from.lotteryDrawCount);
+  const std::int64_t earned = from.lotteryDrawCount - to.lotteryExchangeDrawBaseline;
+  to.lotteryExchangeSpentPoints = std::min(from.lotteryExchangeSpentPoints, earned);
+  to.lotteryExchangePoints = std::min(from.lotteryExchangePoints, earned - to.lotteryExchangeSpentPoints);
+  for (const Purchase& purchase : kPurchases) to.*purchase.count = from.*purchase.count;
+}
+
+}  // namespace
+
+Snapshot LotteryState::Migrate(const Snapshot& stored) {
+  const Snapshot old = Normalized(stored);
+  // The counters that are not carried over belong to guarantees that no longer exist.
+  Snapshot migrated = LotteryState{}.counters_;
+  migrated.lotteryDrawCount = old.lotteryDrawCount;
+  migrated.ultraRareSkillPityClaimed = old.ultraRareSkillPityClaimed;
+
+  if (old.lotteryPityScheduleMigrationVersion < kCurrentLotteryPityScheduleMigrationVersion) {
+    migrated.ultraRareSkillPityProgress = old.lotteryDrawCount % kUltraRarePityPeriod;
+  } else {
+    migrated.ultraRareSkillPityProgress = old.ultraRareSkillPityProgress;
+    migrated.cultivationBoost100xPityProgress = old.cultivationBoost100xPityProgress;
+  }
+  if (old.fairyPetLotteryPityMigrationVersion >= kCurrentFairyPetLotteryPityMigrationVersion) {
+    migrated.fairyPetStage6PityProgress = old.fairyPetStage6PityProgress;
+  }
+  if (old.lotteryExchangeMigrationVersion < kCurrentLotteryExchangeMigrationVersion) {
+    migrated.lotteryExchangeDrawBaseline = old.lotteryDrawCount;
+  } else {
+    CopyLedger(old, migrated);
+  }
+  return migrated;
+}
+
+void LotteryState::SetCounters(const Snapshot& snapshot) { counters_ = Normalized(snapshot); }
+
+bool LotteryState::IsSoldOut(LotteryExchangeKind kind) const {
+  const Purchase* purchase = FindRow(kPurchases, &Purchase::kind, kind);
+  return purchase != nullptr && purchase->soldOnce && counters_.*purchase->count > 0;
+}
+
+bool LotteryState::CanSpendLotteryExchangePoints(std::int64_t cost) const {
+  return cost > 0 && counters_.lotteryExchangePoints >= cost;
+}
+
+bool LotteryState::TrySpendLotteryExchangePoints(std::int64_t cost, LotteryExchangeKind kind) {
+  if (!CanSpendLotteryExchangePoints(cost) || IsSoldOut(kind)) return false;
+  counters_.lotteryExchangePoints -= cost;
+  counters_.lotteryExchangeSpentPoints = AddCapped(counters_.lotteryExchangeSpentPoints, cost);
+  if (const Purchase* purchase = FindRow(kPurchases, &Purchase::kind, kind)) {
+    counters_.*purchase->count = AddCapped(counters_.*purchase->count, 1);
+  }
+  return true;
+}
+
+}  // namespace Halvenor
