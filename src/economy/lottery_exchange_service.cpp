@@ -1,0 +1,67 @@
+#include "economy/lottery_exchange_service.h"
+
+#include "base/number_format.h"
+#include "base/text.h"
+
+namespace Halvenor::LotteryExchangeService {
+namespace {
+
+using enum LotteryExchangeKind;
+
+constexpr auto kEntries = std::to_array<LotteryExchangeEntry>({
+    {.itemId = kBreakLimitRealmTokenItemId, .cost = 13'000, .kind = BreakLimitRealmToken},
+    {.itemId = kExtremeRealmTokenItemId, .cost = 7'000, .kind = ExtremeRealmToken},
+    {.itemId = kBookSpirit100PercentItemId, .cost = 5'000},
+    {.itemId = kEquipmentSoul100PercentItemId, .cost = 5'000},
+    {.itemId = kCaveSpirit100PercentItemId, .cost = 5'000},
+    {.itemId = kFairyPetStage6TokenItemId, .cost = 8'000, .targetFairyPetStage = 6},
+    {.itemId = kFairyPetStage7TokenItemId, .cost = 13'000, .targetFairyPetStage = 7},
+    {.itemId = kHighPrimordialUpgradePackageItemId, .cost = 50, .quantity = 2},
+    {.itemId = kGuardQuality7TokenItemId, .cost = 3'000, .kind = GuardQuality7Token},
+    {.itemId = kGuardQuality8TokenItemId, .cost = 8'000, .kind = GuardQuality8Token},
+    {.itemId = kGuardQuality9TokenItemId, .cost = 10'000, .kind = GuardQuality9Token},
+});
+
+}  // namespace
+
+std::span<const LotteryExchangeEntry> GetEntries() { return kEntries; }
+
+std::int64_t GetEffectiveCost(const PlayerState& state, const LotteryExchangeEntry& entry) {
+  std::int64_t discount = 0;
+  for (const LotteryExchangeEntry& lower : kEntries) {
+    // Only guard tokens are ever completed, and their kinds come last, in order of quality.
+    if (lower.kind < entry.kind && IsExchangeCompleted(state, lower)) discount = std::max(discount, lower.cost);
+  }
+  return entry.cost - discount;
+}
+
+bool IsExchangeCompleted(const PlayerState& state, const LotteryExchangeEntry& entry) {
+  return state.lottery.IsSoldOut(entry.kind);
+}
+
+std::string BuildCostText(const PlayerState& state, const LotteryExchangeEntry& entry) {
+  if (IsExchangeCompleted(state, entry)) return "已兑换";
+  const std::int64_t cost = GetEffectiveCost(state, entry);
+  return Concat("需要积分：", FormatNumber(cost), cost < entry.cost ? "（已折扣）" : "");
+}
+
+LotteryActionResult TryExchange(PlayerState& state, std::string_view itemId) {
+  const LotteryExchangeEntry* entry = FindRow(kEntries, &LotteryExchangeEntry::itemId, itemId);
+  if (entry == nullptr) return {ActionResult::Fail("兑换道具不存在")};
+  if (entry->targetFairyPetStage > 0 && state.fairyPet.stage >= entry->targetFairyPetStage) {
+    return {ActionResult::Fail("当前仙宠已达到该阶，无法兑换")};
+  }
+  if (IsExchangeCompleted(state, *entry)) return {ActionResult::Fail("该道具已兑换")};
+  const std::int64_t cost = GetEffectiveCost(state, *entry);
+  if (!state.lottery.CanSpendLotteryExchangePoints(cost)) return {ActionResult::Fail("抽奖积分不足")};
+  if (!state.inventory.TryAddInventoryItem(InventoryCategory::Tool, itemId, entry->quantity)) {
+    return {ActionResult::Fail("背包空间不足")};
+  }
+
+  state.lottery.TrySpendLotteryExchangePoints(cost, entry->kind);
+  const std::string line =
+      LotteryService::BuildRewardLine({.itemId = std::string(itemId), .quantity = entry->quantity});
+  return {ActionResult::Ok("兑换成功"), line, {line}};
+}
+
+}  // namespace Halvenor::LotteryExchangeService
