@@ -61,20 +61,21 @@ std::optional<std::string> FilePreferences::GetString(std::string_view key) {
 
 void FilePreferences::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
-void FilePreferences::SetString(std::string_view key, std::string_view value) { Values()[std::string(key)] = value; }
+void FilePreferences::SetString(std::string_view key, std::string_view value) {
+  Values()[std::string(key)] = value;
+  changed_ = true;
+}
 
-void FilePreferences::DeleteKey(std::string_view key) { Values().erase(std::string(key)); }
+void FilePreferences::DeleteKey(std::string_view key) {
+  if (Values().erase(std::string(key)) != 0) changed_ = true;
+}
 
 void FilePreferences::Save() {
-  PreferencesFile file;
-  for (const auto& [key, value] : Values()) file.entries.push_back({.key = key, .value = value});
-  file.checksum = Checksum(file.entries);
-
-  const Path staged = directory_ / Concat(kFileName, ".new");
   files_.CreateDirectories(directory_);
-  files_.Write(staged, WriteJson(file));
-  files_.Rename(staged, directory_ / kFileName);
+  if (changed_) ReplaceFile();
+  // Even with nothing changed: the run that wrote the file may have been killed before it got this far.
   files_.SyncDirectory(directory_);
+  changed_ = false;
 }
 
 FilePreferences::ValueMap& FilePreferences::Values() {
@@ -93,6 +94,16 @@ FilePreferences::ValueMap FilePreferences::ReadFile() {
   ValueMap values;
   for (const Entry& entry : *entries) values[entry.key] = entry.value;
   return values;
+}
+
+void FilePreferences::ReplaceFile() {
+  PreferencesFile file;
+  for (const auto& [key, value] : Values()) file.entries.push_back({.key = key, .value = value});
+  file.checksum = Checksum(file.entries);
+
+  const Path staged = directory_ / Concat(kFileName, ".new");
+  files_.Write(staged, WriteJson(file));
+  files_.Rename(staged, directory_ / kFileName);
 }
 
 }  // namespace Halvenor

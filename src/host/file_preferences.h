@@ -31,11 +31,13 @@ class FilePreferences final : public Preferences {
 
   ValueMap& Values();
   ValueMap ReadFile();
+  void ReplaceFile();
 
   FileSystem& files_;
   Path directory_;
   Log& log_;
   std::optional<ValueMap> values_;
+  bool changed_ = false;
 };
 
 }  // namespace Halvenor
