@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "state/save_data.h"
+
+namespace Halvenor {
+
+struct SaveValidationResult {
+  bool valid = false;
+
+  /// The first rule that failed, in English, for the log.
+  std::string reason;
+};
+
+}  // namespace Halvenor
+
+namespace Halvenor::SaveDataValidator {
+
+/// Checks every field against its range, and a few against each other. No record is written or accepted without it.
+SaveValidationResult TryValidateForLocalLoad(const SaveData& data);
+
+}  // namespace Halvenor::SaveDataValidator

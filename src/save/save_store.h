@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace Halvenor {
+
+inline constexpr std::string_view kSaveFileName = "halvenor.save";
+inline constexpr std::string_view kGuardFileName = "halvenor.integrity";
+inline constexpr std::string_view kGuardMirrorKey = "Halvenor.LocalSaveIntegrity.GuardMirror.v1";
+
+/// The text of a guard file and the mirror that goes with it.
+struct StoredGuard {
+  std::string text;
+  std::string mirror;
+};
+
+/// Where the save, its guard and the guard's mirror are kept. The three change as one: any two that disagree would be
+/// taken for tampering, which deletes the save.
+///
+/// A commit stages the new files beside the old ones, then saves the new mirror and the digests of the staged files in
+/// the preferences, then renames the files into place. Saving the preferences is the one step that decides. Every read
+/// first renames the staged files that the preferences name and ignores any other, so an interrupted commit shows
+/// whole or not at all, and an old file cannot be slipped in as a staged one.
+///
+/// All but the two that clear throw `StorageError` when the storage fails.
+class SaveStore {
+ public:
+  SaveStore(FileSystem& files, Preferences& preferences, Log& log, Path directory);
+
+  Path SavePath() const;
+
+  bool HasSave();
+  std::string ReadSave();
+  bool GuardOrMirrorExists();
+  std::optional<std::string> ReadGuard();
+  std::optional<std::string> ReadMirror();
+  void RestoreMirror(std::string_view mirror);
+
+  /// Replaces what is given and keeps the rest. Once it returns, the change survives a power cut.
+  void Commit(std::optional<std::string_view> save, const std::optional<StoredGuard>& guard);
+
+  /// Both delete as much as they can and log the rest.
+  void ClearLocalGuard();
+  void ClearLocalSaveFiles();
+
+ private:
+  Path GuardPath() const;
+  void Recover();
+  void Decide(std::string_view digests, const std::optional<std::string>& mirror);
+  void Delete(const Path& file, std::string_view warning);
+
+  FileSystem& files_;
+  Preferences& preferences_;
+  Log& log_;
+  Path directory_;
+};
+
+}  // namespace Halvenor
