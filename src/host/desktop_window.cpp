@@ -90,6 +90,7 @@ bool DesktopWindow::WantsFrame() const {
 }
 
 Duration DesktopWindow::TimeToSleep() const {
+  if (host_.application.QuitRequested()) return Duration::zero();
   const Duration now = host_.clock.SinceStartup();
   const bool typing = host_.scene.Input().FocusedField() != nullptr &&
                       (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) != 0;

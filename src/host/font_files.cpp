@@ -20,11 +20,11 @@ int Integer(FcPattern* font, const char* property) {
 }
 
 /// Of the fonts that have all that `pattern` asks for, the upright one nearest in weight.
-std::optional<FontFile> FindBest(const Pattern& pattern, bool bold) {
+std::optional<FontFile> FindBest(FcConfig* installed, const Pattern& pattern, bool bold) {
   FcPatternAddBool(pattern.get(), FC_OUTLINE, FcTrue);
   const Owned<FcObjectSet, FcObjectSetDestroy> properties(
       FcObjectSetBuild(FC_FILE, FC_INDEX, FC_WEIGHT, FC_SLANT, nullptr));
-  const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(nullptr, pattern.get(), properties.get()));
+  const Owned<FcFontSet, FcFontSetDestroy> fonts(FcFontList(installed, pattern.get(), properties.get()));
 
   std::optional<FontFile> best;
   int leastDistance = std::numeric_limits<int>::max();
@@ -42,18 +42,26 @@ std::optional<FontFile> FindBest(const Pattern& pattern, bool bold) {
 
 }  // namespace
 
-std::optional<FontFile> FindFontOfFamily(const std::string& family, bool bold) {
+struct FontFiles::Configuration {
+  Owned<FcConfig, FcConfigDestroy> installed{FcInitLoadConfigAndFonts()};
+};
+
+FontFiles::FontFiles() : configuration_(std::make_unique<Configuration>()) {}
+
+FontFiles::~FontFiles() = default;
+
+std::optional<FontFile> FontFiles::OfFamily(const std::string& family, bool bold) const {
   const Pattern pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  return FindBest(pattern, bold);
+  return FindBest(configuration_->installed.get(), pattern, bold);
 }
 
-std::optional<FontFile> FindFontWithCharacter(char32_t character, bool bold) {
+std::optional<FontFile> FontFiles::WithCharacter(char32_t character, bool bold) const {
   const Owned<FcCharSet, FcCharSetDestroy> characters(FcCharSetCreate());
   FcCharSetAddChar(characters.get(), character);
   const Pattern pattern(FcPatternCreate());
   FcPatternAddCharSet(pattern.get(), FC_CHARSET, characters.get());
-  return FindBest(pattern, bold);
+  return FindBest(configuration_->installed.get(), pattern, bold);
 }
 
 }  // namespace Halvenor

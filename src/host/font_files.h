@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,21 @@ struct FontFile {
   auto operator<=>(const FontFile&) const = default;
 };
 
-/// The installed font of that family, and never a substitute.
-std::optional<FontFile> FindFontOfFamily(const std::string& family, bool bold);
+/// The fonts that are installed on the machine.
+class FontFiles {
+ public:
+  FontFiles();
+  ~FontFiles();
 
-/// Any installed font that has the character.
-std::optional<FontFile> FindFontWithCharacter(char32_t character, bool bold);
+  /// The font of that family, and never a substitute.
+  std::optional<FontFile> OfFamily(const std::string& family, bool bold) const;
+  /// Any font that has the character.
+  std::optional<FontFile> WithCharacter(char32_t character, bool bold) const;
+
+ private:
+  struct Configuration;
+
+  std::unique_ptr<Configuration> configuration_;
+};
 
 }  // namespace Halvenor

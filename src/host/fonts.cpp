@@ -82,7 +82,7 @@ Fonts::Face* Fonts::Open(const FontFile& file) {
 }
 
 Fonts::Face& Fonts::OpenTypeface(bool bold) {
-  const auto file = FindFontOfFamily(kTypeface, bold);
+  const auto file = files_.OfFamily(kTypeface, bold);
   Face* face = file ? Open(*file) : nullptr;
   if (face == nullptr) throw HostError(Concat("the font ", kTypeface, " is missing; install fonts-lxgw-wenkai"));
   return *face;
@@ -94,7 +94,7 @@ const Fonts::Source& Fonts::SourceOf(char32_t character, bool bold) {
 
   Face* face = bold ? &bold_ : &regular_;
   if (!face->Has(character)) {
-    const auto file = FindFontWithCharacter(character, bold);
+    const auto file = files_.WithCharacter(character, bold);
     if (Face* fallback = file ? Open(*file) : nullptr) face = fallback;
   }
   return sources_[key] = {face, face->Advance(character)};

@@ -42,6 +42,7 @@ class Fonts final : public FontMetrics {
   Face& OpenTypeface(bool bold);
   const Source& SourceOf(char32_t character, bool bold);
 
+  FontFiles files_;
   std::map<FontFile, std::unique_ptr<Face>> faces_;
   Face& regular_;
   Face& bold_;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 struct SDL_Renderer;
-struct SDL_Surface;
+struct SDL_Surface;  // NOLINT(readability-identifier-naming)
 struct SDL_Texture;
 struct SDL_Window;
 

@@ -28,9 +28,8 @@ struct Tag {
 
 std::optional<std::uint32_t> ParseDigits(std::string_view digits, int base) {
   std::uint32_t value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-  if (error != std::errc{} || stop != end) return std::nullopt;
+  const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+  if (error != std::errc{} || stop != digits.data() + digits.size()) return std::nullopt;
   return value;
 }
 

@@ -18,8 +18,8 @@ SceneObject* FindHit(SceneObject& object, const Rect& parentBounds, Vec2 point) 
   if (object.IsMask() && !inside) return nullptr;
 
   const auto children = object.Children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (SceneObject* hit = FindHit(**child, bounds, point)) return hit;
+  for (std::size_t index = children.size(); index-- > 0;) {
+    if (SceneObject* hit = FindHit(*children[index], bounds, point)) return hit;
   }
   return inside && std::ranges::any_of(object.Widgets(), &Widget::CatchesPointer) ? &object : nullptr;
 }
