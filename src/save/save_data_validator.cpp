@@ -40,7 +40,6 @@ bool IsPercent(int value) { return InRange(value, 0, 100); }
 bool NoneNegative(std::initializer_list<std::int64_t> values) { return std::min(values) >= 0; }
 
 bool IsIdentifier(std::string_view text, std::size_t length, std::string_view alphabet) {
-  text = Trim(text);
   return text.size() == length && text.find_first_not_of(alphabet) == std::string_view::npos;
 }
 
@@ -75,10 +74,8 @@ Flaw ValidateInventorySlots(const std::vector<SaveInventorySlotData>& slots, std
 Flaw ValidateIdentity(const SaveData& data) {
   if (data.version != SaveData::kCurrentVersion) return "Save payload version is invalid.";
   if (!PlayerIdentity::IsValidPlayerName(data.playerName)) return "Player name is invalid.";
-  if (!IsIdentifier(data.saveCode, SaveCodeGenerator::kSaveCodeLength, SaveCodeGenerator::kAlphabet)) {
-    return "Save code is invalid.";
-  }
-  return Require(IsIdentifier(data.deviceId, kDeviceIdLength, kHexDigits), "Device id is invalid.");
+  if (!IsValidSaveCode(Trim(data.saveCode))) return "Save code is invalid.";
+  return Require(IsValidDeviceId(Trim(data.deviceId)), "Device id is invalid.");
 }
 
 Flaw ValidateRealm(const SaveData& data) {
@@ -263,6 +260,12 @@ constexpr std::array kRules{
 };
 
 }  // namespace
+
+bool IsValidSaveCode(std::string_view text) {
+  return IsIdentifier(text, SaveCodeGenerator::kSaveCodeLength, SaveCodeGenerator::kAlphabet);
+}
+
+bool IsValidDeviceId(std::string_view text) { return IsIdentifier(text, kDeviceIdLength, kHexDigits); }
 
 SaveValidationResult TryValidateForLocalLoad(const SaveData& data) {
   for (const auto rule : kRules) {

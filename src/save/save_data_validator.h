@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "state/save_data.h"
 
@@ -16,6 +17,10 @@ struct SaveValidationResult {
 }  // namespace Halvenor
 
 namespace Halvenor::SaveDataValidator {
+
+/// Neither overlooks white space around the text, as the check of a whole record does.
+bool IsValidSaveCode(std::string_view text);
+bool IsValidDeviceId(std::string_view text);
 
 /// Checks every field against its range, and a few against each other. No record is written or accepted without it.
 SaveValidationResult TryValidateForLocalLoad(const SaveData& data);
