@@ -1,0 +1,287 @@
+#include "save/local_save_service.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "host/disk_file_system.h"
+#include "platform/json.h"
+#include "save/encrypted_save_file.h"
+#include "save/guard_file.h"
+#include "save/payload_hash.h"
+#include "save/save_envelope.h"
+#include "save_fixture.h"
+
+namespace Halvenor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// An installation that has saved twice, last with 2 crystals.
+struct SavedGame : Installation {
+  SavedGame() {
+    saves.Save(state);
+    older = files.Files();
+    state.crystals = 2;
+    saves.Save(state);
+  }
+
+  SaveData Record() { return DecryptSaveData(files.Read(savePath)).data; }
+  LocalSaveGuardFile Guard() { return ParseGuard(files.Read(guardPath)).value(); }
+  void RollBack(const Path& file) { files.Put(file, older.at(file)); }
+  bool IsCleared() { return !files.Exists(savePath) && !Installation(files).Store().GuardOrMirrorExists(); }
+
+  /// Changes the record as someone could who knows the master seed.
+  void EditRecord(const std::function<void(SaveData&)>& edit) {
+    SaveData data = Record();
+    edit(data);
+    files.Put(savePath, EncryptSaveData(data));
+  }
+
+  void EditGuard(const std::function<void(LocalSaveGuardFile&)>& edit) {
+    LocalSaveGuardFile guard = Guard();
+    edit(guard);
+    files.Put(guardPath, WriteJson(guard));
+  }
+
+  PlayerState state = PlayerWithCrystals(1);
+  std::map<Path, std::string> older;
+};
+
+struct LocalSaveTest : testing::Test, SavedGame {};
+
+TEST(LocalSave, NothingIsWrittenUntilThereIsANamedAndValidPlayer) {
+  Installation game;
+  PlayerState state = game.saves.Load().playerState;
+  EXPECT_EQ(game.saves.Save(state).error, "请先创建名字");
+  state = PlayerWithCrystals(1);
+  state.realm.index = 380;
+  EXPECT_EQ(game.saves.Save(state).error, "数据异常");
+  EXPECT_EQ(game.saves.TryReadEncryptedPayload().error, "本地存档不存在");
+  EXPECT_THAT(game.files.Files(), IsEmpty());
+}
+
+TEST_F(LocalSaveTest, LoadsAndUploadsWhatWasSavedWithoutWriting) {
+  const auto written = files.Files();
+  EXPECT_EQ(written.size(), 3U);
+  EXPECT_EQ(Guard().chainCounter, 2);
+  EXPECT_EQ(state.identity.saveRevision, 2);
+
+  EXPECT_EQ(saves.Load().playerState.ToSaveData(clock), state.ToSaveData(clock));
+  const EncryptedPayloadResult upload = saves.TryReadEncryptedPayload();
+  EXPECT_EQ(upload.encryptedPayload, written.at(savePath));
+  EXPECT_EQ(upload.payloadHash, ComputeSha256Hex(written.at(savePath)));
+  EXPECT_EQ(files.Files(), written);
+  EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+// These files stand for those on players' disks. When this fails, mend the code: never write them anew.
+TEST(LocalSave, LoadsTheFilesOfTheFirstRelease) {
+  const Path fixture = Path(HALVENOR_SOURCE_DIR) / "tests/fixtures/save";
+  Installation game;
+  for (const Path& file : {game.savePath, game.guardPath, game.preferencesPath}) {
+    game.files.Put(file, DiskFileSystem().Read(fixture / file.filename()));
+  }
+  const auto [data, payloadJson] = DecryptSaveData(game.files.Read(game.savePath));
+  EXPECT_EQ(ComputePayloadHash(data), data.localIntegrityPayloadHash);
+
+  const PlayerState state = game.saves.Load().playerState;
+  EXPECT_EQ(state.identity.playerName, "青岚");
+  EXPECT_EQ(state.crystals, 9'007'199'254'740'993);
+  EXPECT_EQ(state.inventory.GetInventoryItemQuantity(InventoryCategory::Herb, "灵芝"), 7);
+  EXPECT_THAT(game.log.warnings, IsEmpty());
+}
+
+TEST(LocalSave, ATamperedSaveIsDeletedByWhicheverOperationFindsIt) {
+  const std::pair<std::string, void (*)(SavedGame&)> cases[]{
+      {"Save rollback detected.", [](SavedGame& game) { game.RollBack(game.savePath); }},
+      {"Local integrity guard mirror mismatch.",
+       [](SavedGame& game) {
+         game.RollBack(game.savePath);
+         game.RollBack(game.guardPath);
+       }},
+      {"Local integrity guard is missing.", [](SavedGame& game) { game.files.Remove(game.guardPath); }},
+      {"Local integrity guard is empty.", [](SavedGame& game) { game.files.Put(game.guardPath, ""); }},
+      {"Local integrity guard cannot be read: ", [](SavedGame& game) { game.files.Put(game.guardPath, "{"); }},
+      {"Local integrity guard is incomplete.", [](SavedGame& game) { game.files.Put(game.guardPath, "{}"); }},
+      {"Local integrity guard key is invalid.",
+       [](SavedGame& game) { game.EditGuard([](auto& guard) { guard.deviceKey = "QUJD"; }); }},
+      {"Local integrity guard signature mismatch.",
+       [](SavedGame& game) { game.EditGuard([](auto& guard) { guard.chainCounter = 1; }); }},
+      {"Unsigned save found after integrity guard was established.",
+       [](SavedGame& game) { game.EditRecord([](auto& data) { data.localIntegrityVersion = 0; }); }},
+      {"Save identity does not match local integrity guard.",
+       [](SavedGame& game) { game.EditRecord([](auto& data) { data.saveCode = "ABCDEFGH23456789"; }); }},
+      {"Save payload hash mismatch.", [](SavedGame& game) { game.EditRecord([](auto& data) { data.crystals = 9; }); }},
+      {"Save local signature mismatch.",
+       [](SavedGame& game) { game.EditRecord([](auto& data) { data.localIntegrityChainCounter = 9; }); }},
+      {"Save chain hash mismatch.",
+       [](SavedGame& game) {
+         game.EditRecord([&](SaveData& data) {
+           data.crystals = 9;
+           data.localIntegrityPayloadHash = ComputePayloadHash(data);
+           data.localIntegritySignature = CreateSaveSignature(game.Guard(), data);
+         });
+       }},
+      {"Realm index is invalid.", [](SavedGame& game) { game.EditRecord([](auto& data) { data.realmIndex = 380; }); }},
+      {"Save payload version is not V2.",
+       [](SavedGame& game) { game.EditRecord([](auto& data) { data.version = 1; }); }},
+      {"Save envelope is empty.", [](SavedGame& game) { game.files.Put(game.savePath, ""); }},
+  };
+  for (const auto& [reason, tamper] : cases) {
+    SCOPED_TRACE(reason);
+    SavedGame game;
+    tamper(game);
+
+    Installation restarted(game.files);
+    EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+    EXPECT_THAT(restarted.log.warnings, ElementsAre(HasSubstr(reason)));
+    EXPECT_EQ(restarted.files.Files().size(), 1U) << "only the preferences stay";
+
+    EXPECT_EQ(game.saves.Save(game.state).error, "数据异常");
+    EXPECT_TRUE(game.IsCleared());
+    EXPECT_TRUE(game.saves.Save(game.state).succeeded);
+  }
+}
+
+TEST_F(LocalSaveTest, OldFilesCannotBeSlippedInAsAnUnfinishedCommit) {
+  for (const Path& file : {savePath, guardPath}) files.Put(file.string() + ".new", older.at(file));
+  EXPECT_EQ(LoadCrystals(), 2);
+}
+
+TEST_F(LocalSaveTest, APassingStorageErrorKeepsEveryFile) {
+  for (const Path& file : {savePath, guardPath, preferencesPath}) {
+    SCOPED_TRACE(file);
+    Installation game(files);
+    game.files.unreadable = {file};
+    const SaveLoadResult result = game.saves.Load();
+    EXPECT_EQ(result.status, SaveLoadStatus::Corrupt);
+    EXPECT_EQ(result.error, "数据异常");
+    EXPECT_EQ(game.saves.Save(state).error, "数据异常");
+    EXPECT_EQ(game.saves.TryReadEncryptedPayload().error, "数据异常");
+    EXPECT_EQ(game.files.Files(), files.Files());
+
+    game.files.unreadable.clear();
+    EXPECT_EQ(game.LoadCrystals(), 2);
+  }
+}
+
+TEST_F(LocalSaveTest, DamagedPreferencesCostOnlyTheMirrorWhichIsRebuilt) {
+  const std::string mirror = Store().ReadMirror().value();
+  std::string damaged = files.Read(preferencesPath);
+  damaged[damaged.find(mirror)] = 'x';
+  files.Put(preferencesPath, damaged);
+
+  Installation restarted(files);
+  EXPECT_EQ(restarted.LoadCrystals(), 2);
+  EXPECT_EQ(restarted.log.warnings.back(), "Recovered missing local integrity guard mirror.");
+  EXPECT_EQ(Installation(restarted.files).Store().ReadMirror(), mirror);
+}
+
+TEST(LocalSave, WhatIsLeftOfAGuardWithoutASaveBlocksNothing) {
+  for (void (*spoil)(SavedGame&) : {
+           +[](SavedGame& game) { game.files.Remove(game.guardPath); },
+           +[](SavedGame& game) { game.files.Put(game.guardPath, "broken"); },
+           +[](SavedGame& game) { game.RollBack(game.guardPath); },
+       }) {
+    SavedGame game;
+    game.files.Remove(game.savePath);
+    spoil(game);
+    EXPECT_TRUE(Installation(game.files).saves.Save(game.state).succeeded);
+    EXPECT_EQ(game.LoadCrystals(), std::nullopt);
+    EXPECT_TRUE(game.IsCleared());
+  }
+}
+
+TEST_F(LocalSaveTest, ASaveThatWasMovedAwayForOneStartLoadsWhenItIsBack) {
+  files.Rename(savePath, directory / "elsewhere");
+  EXPECT_EQ(LoadCrystals(), std::nullopt);
+  files.Rename(directory / "elsewhere", savePath);
+  EXPECT_EQ(LoadCrystals(), 2);
+}
+
+TEST_F(LocalSaveTest, TheGuardCatchesUpWithASaveThatIsAheadOfIt) {
+  const std::string newest = files.Read(guardPath);
+  RollBack(guardPath);
+  RollBack(preferencesPath);
+  Installation restarted(files);
+  EXPECT_EQ(restarted.LoadCrystals(), 2);
+  EXPECT_EQ(restarted.files.Read(guardPath), newest);
+}
+
+TEST_F(LocalSaveTest, AnOlderStateIsNotSavedOverANewerOne) {
+  state.identity.saveRevision = 0;
+  EXPECT_EQ(saves.Save(state).error, "保存失败");
+  EXPECT_THAT(log.warnings, ElementsAre("Failed to seal local save: Save revision moved backward."));
+  EXPECT_EQ(LoadCrystals(), 2);
+}
+
+TEST_F(LocalSaveTest, ADownloadMayGoBackAndStartsANewChain) {
+  const std::string oldKey = Guard().deviceKey;
+  EXPECT_TRUE(saves.WriteDownloadedEncryptedPayload(older.at(savePath)).succeeded);
+  EXPECT_EQ(LoadCrystals(), 1);
+  EXPECT_EQ(Guard().chainCounter, 1);
+  EXPECT_NE(Guard().deviceKey, oldKey);
+}
+
+TEST_F(LocalSaveTest, ABadDownloadLeavesTheSaveAlone) {
+  const auto written = files.Files();
+  SaveData nameless = UnsignedRecord();
+  nameless.playerName = "";
+  EXPECT_EQ(saves.WriteDownloadedEncryptedPayload(" ").error, "恢复数据缺失");
+  EXPECT_EQ(saves.WriteDownloadedEncryptedPayload("{}").error, "恢复数据异常");
+  EXPECT_EQ(saves.WriteDownloadedEncryptedPayload(EncryptSaveData(nameless)).error, "恢复数据异常");
+  EXPECT_EQ(files.Files(), written);
+}
+
+TEST_F(LocalSaveTest, ASignedSaveWithoutACreationTimeIsSealedAnew) {
+  SaveData data = UnsignedRecord(5);
+  SaveStore store = Store();
+  const auto sealed = LocalSaveIntegrityService::SealForLocalSave(store, log, data, GuardBaseline::Reset);
+  store.Commit(EncryptSaveData(data), sealed.guard);
+  EXPECT_EQ(LoadCrystals(), 5);
+  EXPECT_EQ(Record().accountCreatedAtUnixSeconds, PlayerIdentity::kLegacyAccountCreatedAtUnixSeconds);
+}
+
+TEST(LocalSave, AnUnsignedSaveIsSealedBeforeItIsUploaded) {
+  Installation game;
+  game.files.Put(game.savePath, EncryptSaveData(UnsignedRecord(5)));
+  const std::string upload = game.saves.TryReadEncryptedPayload().encryptedPayload;
+  EXPECT_EQ(upload, game.files.Read(game.savePath));
+  EXPECT_EQ(DecryptSaveData(upload).data.localIntegrityChainCounter, 1);
+}
+
+TEST(LegacySave, IsTakenFromTheFirstDirectoryThatHasOneAndOnlyOnce) {
+  Installation game;
+  PutLegacySave(game.files, game.directory.parent_path() / "赤霄归墟", 1);
+  EXPECT_EQ(Installation(game.files).LoadCrystals(), 1);
+
+  PutLegacySave(game.files, game.legacyDirectory, 3);
+  EXPECT_EQ(game.LoadCrystals(), 3);
+  PutLegacySave(game.files, game.legacyDirectory, 4);
+  EXPECT_EQ(game.LoadCrystals(), 3);
+  EXPECT_THAT(game.log.infos, ElementsAre(StartsWith("Migrated legacy local save from /data/Halvenor/赤霄归墟3/")));
+}
+
+TEST(LegacySave, IsNotLookedForBesideADirectoryOfAnotherName) {
+  Installation game;
+  PutLegacySave(game.files, game.legacyDirectory, 3);
+  game.application.dataDirectory.replace_filename("other");
+  LocalSaveService saves(game.application, game.clock, game.files, game.preferences, game.log);
+  EXPECT_EQ(saves.Load().status, SaveLoadStatus::NotFound);
+}
+
+TEST_F(LocalSaveTest, AnUnsignedLegacySaveNeedsNoGuardAndMindsNoneThatWasLeft) {
+  files.Remove(savePath);
+  files.Put(legacyDirectory / kSaveFileName, EncryptSaveData(UnsignedRecord(5)));
+  files.Put(legacyDirectory / kGuardFileName, "{}");
+  EXPECT_EQ(LoadCrystals(), 5);
+  EXPECT_THAT(log.warnings,
+              ElementsAre("Failed to migrate legacy local save guard: Legacy integrity guard is incomplete."));
+}
+
+}  // namespace
+}  // namespace Halvenor
