@@ -55,8 +55,8 @@ template <typename Record>
 void RefuseUnknownKeys(const JsonValue::Object& object, const Record& record, const Location& at) {
   for (const auto& member : object) {
     bool known = false;
-    Record::Fields(record, [&](std::string_view key, const auto& /*field*/) { known = known || key == member.first; });
-    if (!known) Location{.parent = &at, .key = member.first}.Fail("unknown field");
+    Record::Fields(record, [&](std::string_view key, const auto& /*field*/) { known = known || key == member.key; });
+    if (!known) Location{.parent = &at, .key = member.key}.Fail("unknown field");
   }
 }
 

@@ -33,7 +33,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   bool end_array() override { return Close(); }
 
   bool key(std::string& name) override {
-    std::get<JsonValue::Object>(open_.back()->data).emplace_back(name, JsonValue{});
+    std::get<JsonValue::Object>(open_.back()->data).push_back({.key = name});
     return true;
   }
 
@@ -46,7 +46,7 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   JsonValue& NextValue() {
     if (open_.empty()) return root_;
     if (auto* array = std::get_if<JsonValue::Array>(&open_.back()->data)) return array->emplace_back();
-    return std::get<JsonValue::Object>(open_.back()->data).back().second;
+    return std::get<JsonValue::Object>(open_.back()->data).back().value;
   }
 
   template <typename T>
@@ -98,8 +98,8 @@ std::size_t AppendSpecialCharacter(std::string& json, std::string_view text) {
 const JsonValue* JsonValue::Find(std::string_view key) const {
   const auto* object = std::get_if<Object>(&data);
   if (object == nullptr) return nullptr;
-  const auto member = std::find_if(object->rbegin(), object->rend(), [&](const auto& one) { return one.first == key; });
-  return member == object->rend() ? nullptr : &member->second;
+  const auto member = std::find_if(object->rbegin(), object->rend(), [&](const auto& one) { return one.key == key; });
+  return member == object->rend() ? nullptr : &member->value;
 }
 
 JsonValue ParseJson(std::string_view text) {

@@ -18,8 +18,9 @@ class JsonError : public std::runtime_error {
 
 /// A parsed JSON text. A number is a `double` only when it is not a 64-bit integer.
 struct JsonValue {
+  struct Member;
   using Array = std::vector<JsonValue>;
-  using Object = std::vector<std::pair<std::string, JsonValue>>;
+  using Object = std::vector<Member>;
 
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> data;
 
@@ -27,6 +28,11 @@ struct JsonValue {
 
   /// The last member named `key`; null when there is none or this is not an object.
   const JsonValue* Find(std::string_view key) const;
+};
+
+struct JsonValue::Member {
+  std::string key;
+  JsonValue value;
 };
 
 /// Throws `JsonError` for anything but one JSON value in valid UTF-8, nested at most 32 deep.
