@@ -1,0 +1,58 @@
+#include "scene/window_kit.h"
+
+namespace Halvenor::WindowKit {
+
+using namespace Theme;
+
+Frame CreateFrame(SceneObject& parent, std::string name, std::string_view title, Vec2 panelSize) {
+  SceneObject& root = RuntimeUi::CreateImage(parent, std::move(name), {.color = kVeil}).Object();
+  root.SetActive(false);
+
+  const ImageStyle paper{.color = kPaper, .borderWidth = 7, .borderColor = kInk};
+  SceneObject& panel = RuntimeUi::CreateImage(root, "Panel", paper, Centered(panelSize.x, panelSize.y)).Object();
+  CreateArt(panel, "Ridge", "ridge", TopLeft(7, 7, panelSize.x - 14, 133), WithAlpha(kIndigo, 0.3F));
+  CreateRule(panel, TopLeft(0, 140, panelSize.x, 4), kInk);
+  return {root, panel, RuntimeUi::CreateText(panel, "TitleText", title, kTitle, TopRect(-28, panelSize.x - 400, 92))};
+}
+
+Button& CreateCloseButton(const Frame& frame) {
+  return CreateButton(frame.panel, "CloseButton", "关闭", ButtonLook::Plain, Anchored({1, 1}, {-32, -30}, {156, 88}),
+                      40);
+}
+
+Button& CreateButton(SceneObject& parent, std::string name, std::string_view caption, ButtonLook look,
+                     const Placement& placement, int fontSize) {
+  const bool plain = look == ButtonLook::Plain;
+  const Color fill = look == ButtonLook::Main ? kCinnabar : kInk;
+  const ImageStyle background =
+      plain ? ImageStyle{.color = kWhite, .cornerRadius = 6, .borderWidth = 4, .borderColor = kInk}
+            : ImageStyle{.color = Mix(fill, kWhite, 0.1F), .bottomColor = fill, .cornerRadius = 6};
+  const RuntimeUi::ButtonStyle style{background, BoldText(fontSize, Alignment::MiddleCenter, plain ? kInk : kWhite)};
+  return RuntimeUi::CreateButton(parent, std::move(name), caption, style, placement);
+}
+
+SceneObject& CreateCard(SceneObject& parent, std::string name, const Placement& placement) {
+  const ImageStyle card{.color = kWhite, .cornerRadius = 6, .borderWidth = 3, .borderColor = kHairline};
+  return RuntimeUi::CreateImage(parent, std::move(name), card, placement).Object();
+}
+
+InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,
+                        const Placement& placement) {
+  const RuntimeUi::InputStyle style{
+      .background = {.color = kWhite, .cornerRadius = 6, .borderWidth = 3, .borderColor = kSoftInk},
+      .text = {.size = 40, .alignment = Alignment::MiddleLeft, .color = kInk},
+      .placeholder = Text(34, Alignment::MiddleLeft, WithAlpha(kSoftInk, 0.7F)),
+  };
+  return RuntimeUi::CreateInput(parent, std::move(name), placeholder, style, rules, placement);
+}
+
+Image& CreateArt(SceneObject& parent, std::string name, std::string art, const Placement& placement, Color tint) {
+  const ImageStyle style{.color = tint, .art = std::move(art), .catchesPointer = false};
+  return RuntimeUi::CreateImage(parent, std::move(name), style, placement);
+}
+
+Image& CreateRule(SceneObject& parent, const Placement& placement, Color color) {
+  return RuntimeUi::CreateImage(parent, "Rule", {.color = color, .catchesPointer = false}, placement);
+}
+
+}  // namespace Halvenor::WindowKit
