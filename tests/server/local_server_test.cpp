@@ -1,0 +1,122 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "connected_device.h"
+#include "host/disk_file_system.h"
+
+namespace Halvenor {
+namespace {
+
+using LocalServerTest = ServerTest;
+
+TEST_F(LocalServerTest, ABadRequestGetsAJsonRefusalAndChangesNothing) {
+  const std::string before = DiskFileSystem().Read(server.DatabaseFile());
+  const auto statusOf = [&](HttpRequest request) {
+    request.url.insert(0, server.Url());
+    request.timeout = 30s;
+    const HttpResponse response = player.Run(player.http.Fetch(request));
+    EXPECT_THAT(response.body, testing::StartsWith(R"({"success":false,)"));
+    EXPECT_THAT(response.body, testing::Not(testing::HasSubstr("SAVE_")));
+    return response.statusCode;
+  };
+  const auto post = [](const Endpoint& endpoint, const std::string& body) {
+    return HttpRequest{.method = HttpMethod::Post, .url = std::string(endpoint.path), .body = body};
+  };
+
+  for (const Endpoint& endpoint : {kUploadEndpoint, kDownloadEndpoint, kRecoveryPasswordEndpoint, kStatusEndpoint,
+                                   kTimeEndpoint, kRedeemPreviewEndpoint, kRedeemClaimEndpoint, kLotteryDrawEndpoint}) {
+    SCOPED_TRACE(endpoint.path);
+    for (const char* body : {"", "null", "<html>", "[]", R"({"saveCode":7})"})
+      EXPECT_EQ(statusOf(post(endpoint, body)), 400);
+    EXPECT_LT(statusOf(post(endpoint, R"({"saveCode":"'; DROP TABLE saves; --","drawCount":1})")), 500);
+  }
+  HttpRequest oversized = post(kUploadEndpoint, std::string(kMaxSaveMessageBytes + 1, ' '));
+  EXPECT_EQ(statusOf(oversized), 413);
+  oversized.headers = {{"Transfer-Encoding", "chunked"}};
+  EXPECT_EQ(statusOf(oversized), 413);
+  HttpRequest form = post(kUploadEndpoint, "x");
+  form.headers = {{"Content-Type", "multipart/form-data; boundary=b"}};
+  EXPECT_EQ(statusOf(form), 400);
+  EXPECT_EQ(statusOf({.url = "/"}), 404);
+  EXPECT_EQ(statusOf({.url = std::string(kUploadEndpoint.path)}), 404);
+  EXPECT_EQ(statusOf({.url = "/" + std::string(9000, 'x')}), 400);
+  EXPECT_TRUE(DiskFileSystem().Read(server.DatabaseFile()) == before);
+}
+
+TEST_F(LocalServerTest, DrawsAtTheSameTimeAreAllCounted) {
+  const auto drawFiveTimes = [&] {
+    ConnectedDevice copy(server.Url());
+    copy.state.identity = player.state.identity;
+    for (int draw = 0; draw < 5; ++draw) copy.Draw(1);
+  };
+  {
+    const std::array threads{std::jthread(drawFiveTimes), std::jthread(drawFiveTimes), std::jthread(drawFiveTimes)};
+  }
+  EXPECT_EQ(player.Draw(1).state.lotteryDrawCount, 16);
+}
+
+TEST(LocalServer, RefusesAPortThatIsTaken) {
+  const TemporaryDirectory directory;
+  const ManualClock clock;
+  FakeLog log;
+  const LocalServer first({.dataDirectory = directory.Root()}, clock, log);
+  EXPECT_THROW(LocalServer({.dataDirectory = directory.Root(), .port = first.Port()}, clock, log), std::runtime_error);
+}
+
+/// The server's own program, running on a free port.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const Path& dataDirectory) {
+    std::array<int, 2> pipeEnds{};
+    EXPECT_EQ(pipe(pipeEnds.data()), 0);
+    id_ = fork();
+    if (id_ == 0) {
+      dup2(pipeEnds[1], STDERR_FILENO);
+      execl(HALVENOR_SERVER_PROGRAM, "halvenor-server", "--data-dir", dataDirectory.c_str(), "--listen", "127.0.0.1:0",
+            nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(pipeEnds[1]);
+    for (char next = 0; read(pipeEnds[0], &next, 1) == 1 && next != '\n';) firstLine_ += next;
+    close(pipeEnds[0]);
+  }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  ~ServerProcess() {
+    if (id_ > 0) End(SIGKILL);
+  }
+
+  std::string Url() const { return firstLine_.substr(firstLine_.find("http://")); }
+
+  /// Sends a signal and gives the wait status.
+  int End(int signalNumber) {
+    int status = -1;
+    kill(id_, signalNumber);
+    waitpid(std::exchange(id_, 0), &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t id_ = 0;
+  std::string firstLine_;
+};
+
+TEST(ServerProgram, KeepsWhatItAcknowledgedAcrossAKillAndStopsCleanly) {
+  const TemporaryDirectory directory;
+  ServerProcess first(directory.Root() / "data");
+  ConnectedDevice before(first.Url());
+  ASSERT_TRUE(before.Draw(10).success);
+  first.End(SIGKILL);
+
+  ServerProcess second(directory.Root() / "data");
+  ConnectedDevice after(second.Url());
+  after.state.identity = before.state.identity;
+  EXPECT_EQ(after.Draw(1).state.lotteryDrawCount, 11);
+  EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace Halvenor
