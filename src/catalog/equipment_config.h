@@ -42,6 +42,7 @@ struct EquipmentConfig {
   static constexpr int kMaxSetNumber = 20;
   static constexpr int kDefaultSetNumber = 20;
   static constexpr int kMaxStar = 10;
+  static constexpr int kSetCount = 2 * kMaxSetNumber;
 
   std::vector<EquipmentSetDefinition> sets;
 

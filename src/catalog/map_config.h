@@ -58,6 +58,10 @@ struct MapSectDefinition {
 
 /// The sects, in the order they are fought. A sect's position is the map index used everywhere.
 struct MapConfig {
+  /// The rows of the shipped table, and the most enemies of one kind. A save beyond either is invalid.
+  static constexpr int kSectCount = 60;
+  static constexpr std::int64_t kMaxEnemyCount = 1'000'019;
+
   std::vector<MapSectDefinition> sects;
 
   int Count() const { return static_cast<int>(sects.size()); }

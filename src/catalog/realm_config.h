@@ -34,6 +34,9 @@ struct RealmStepDefinition {
 
 /// The steps that a player ascends. A step's position is the realm index used everywhere.
 struct RealmConfig {
+  /// The rows of the shipped table. A save that stands beyond them is invalid.
+  static constexpr int kStepCount = 380;
+
   std::vector<RealmStepDefinition> steps;
 
   int Count() const { return static_cast<int>(steps.size()); }

@@ -8,6 +8,8 @@
 #include "base/arithmetic.h"
 #include "base/text.h"
 #include "catalog/inventory_rule_service.h"
+#include "catalog/map_config.h"
+#include "catalog/realm_config.h"
 #include "catalog/skill_rule_service.h"
 #include "state/player_state.h"
 #include "state/save_code_generator.h"
@@ -15,9 +17,9 @@
 namespace Halvenor::SaveDataValidator {
 namespace {
 
-constexpr int kMaxKnownRealmIndex = 379;
-constexpr int kMaxKnownMapIndex = 59;
-constexpr std::int64_t kMaxMapRemainingCount = 1'000'019;
+constexpr int kMaxKnownRealmIndex = RealmConfig::kStepCount - 1;
+constexpr int kMaxKnownMapIndex = MapConfig::kSectCount - 1;
+constexpr std::int64_t kMaxMapRemainingCount = MapConfig::kMaxEnemyCount;
 constexpr std::size_t kDeviceIdLength = 32;
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 
