@@ -225,19 +225,6 @@ std::int64_t GetMinimumExchangeSpentPoints(const ServerLotteryStateSnapshot& lot
 }
 
 /// No counter is negative by now, so the differences cannot overflow.
-bool IsExchangeLedgerSound(const ServerLotteryStateSnapshot& lottery) {
-  const std::int64_t points = lottery.lotteryExchangePoints;
-  const std::int64_t spent = lottery.lotteryExchangeSpentPoints;
-  if (spent < GetMinimumExchangeSpentPoints(lottery)) return false;
-  if (lottery.lotteryExchangeMigrationVersion == 0) {
-    return points == 0 && spent == 0 && lottery.lotteryExchangeDrawBaseline == 0;
-  }
-  const std::int64_t earned = lottery.lotteryDrawCount - lottery.lotteryExchangeDrawBaseline;
-  return IsFlag(lottery.lotteryExchangeGuardQuality7TokenCount) &&
-         IsFlag(lottery.lotteryExchangeGuardQuality8TokenCount) &&
-         IsFlag(lottery.lotteryExchangeGuardQuality9TokenCount) && spent <= earned && points <= earned - spent;
-}
-
 Flaw ValidateExchange(const SaveData& data) {
   return Require(IsExchangeLedgerSound(data.lottery), "Lottery exchange state is invalid.");
 }
@@ -268,6 +255,19 @@ bool IsValidSaveCode(std::string_view text) {
 }
 
 bool IsValidDeviceId(std::string_view text) { return IsIdentifier(text, kDeviceIdLength, kHexDigits); }
+
+bool IsExchangeLedgerSound(const ServerLotteryStateSnapshot& lottery) {
+  const std::int64_t points = lottery.lotteryExchangePoints;
+  const std::int64_t spent = lottery.lotteryExchangeSpentPoints;
+  if (spent < GetMinimumExchangeSpentPoints(lottery)) return false;
+  if (lottery.lotteryExchangeMigrationVersion == 0) {
+    return points == 0 && spent == 0 && lottery.lotteryExchangeDrawBaseline == 0;
+  }
+  const std::int64_t earned = lottery.lotteryDrawCount - lottery.lotteryExchangeDrawBaseline;
+  return IsFlag(lottery.lotteryExchangeGuardQuality7TokenCount) &&
+         IsFlag(lottery.lotteryExchangeGuardQuality8TokenCount) &&
+         IsFlag(lottery.lotteryExchangeGuardQuality9TokenCount) && spent <= earned && points <= earned - spent;
+}
 
 SaveValidationResult TryValidateForLocalLoad(const SaveData& data) {
   for (const auto rule : kRules) {

@@ -71,6 +71,8 @@ class LocalServer::Listener {
     using Verdict = httplib::Server::HandlerResponse;
     // Turned away before routing, which would read a body of any length.
     http_.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      // The library would cut an answer into the ranges asked for, thousands of times over, and has no switch for it.
+      const_cast<httplib::Request&>(request).ranges.clear();
       if (IsEndpoint(request)) return Verdict::Unhandled;
       Write(response, Refuse(kUnknownEndpoint));
       return Verdict::Handled;

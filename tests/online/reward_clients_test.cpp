@@ -63,18 +63,25 @@ TEST(LotteryOnlineClient, ConvertsADrawWhateverItsStatus) {
   const auto draw = [&](const HttpResponse& answer) {
     return device.Run(device.lottery.Draw(device.state, 1), {answer});
   };
-  const auto result = draw(Said(R"({"success":true,"rewardLines":["a"],"lotteryState":{"lotteryExchangePoints":4},
+  const auto result = draw(Said(R"({"success":true,"rewardLines":["a"],"lotteryState":{"lotteryDrawCount":4},
       "rewards":[{"category":-1,"itemId":"x","quantity":-5},null,{"category":2,"itemId":"y","quantity":6}]})",
                                 500));
   ASSERT_TRUE(result.success);
   EXPECT_THAT(result.rewardLines, ElementsAre("a"));
   EXPECT_THAT(result.rewards, ElementsAre(InventoryItemGrant{.itemId = "x"}, InventoryItemGrant{},
                                           InventoryItemGrant{InventoryCategory::Herb, "y", 6}));
-  EXPECT_EQ(result.state, ServerLotteryStateSnapshot{.lotteryExchangePoints = 4});
+  EXPECT_EQ(result.state, ServerLotteryStateSnapshot{.lotteryDrawCount = 4});
 
   const auto conflict = draw(Said(R"({"errorCode":"SAVE_CODE_CONFLICT"})", 409));
   EXPECT_TRUE(conflict.IsDeviceRebound());
   EXPECT_EQ(conflict.message, "");
+}
+
+TEST(LotteryOnlineClient, RefusesCountersThatCouldNotBeSaved) {
+  ScriptedDevice device;
+  LotteryDrawResponse response{.success = true, .lotteryState = device.state.lottery.Counters()};
+  response.lotteryState.lotteryExchangePoints = kMaxAmount;
+  EXPECT_EQ(device.Run(device.lottery.Draw(device.state, 1), {Said(WriteJson(response))}).message, "抽奖失败");
 }
 
 TEST(LotteryOnlineClient, RefusesAPoolTooLargeToShow) {

@@ -40,7 +40,7 @@ TEST_F(LocalServerTest, ABadRequestGetsAJsonRefusalAndChangesNothing) {
   HttpRequest form = post(kUploadEndpoint, "x");
   form.headers = {{"Content-Type", "multipart/form-data; boundary=b"}};
   EXPECT_EQ(statusOf(form), 400);
-  EXPECT_EQ(statusOf({.url = "/"}), 404);
+  EXPECT_EQ(statusOf({.url = "/", .headers = {{"Range", "bytes=0-,0-"}}}), 404);
   EXPECT_EQ(statusOf({.url = std::string(kUploadEndpoint.path)}), 404);
   EXPECT_EQ(statusOf({.url = "/" + std::string(9000, 'x')}), 400);
   EXPECT_TRUE(DiskFileSystem().Read(server.DatabaseFile()) == before);
