@@ -85,6 +85,7 @@ void InputField::Press(EditKey key) {
       break;
     case EditKey::Enter:
       if (IsFocused()) GetScene().Input().SetFocus(nullptr);
+      submitted.Raise();
       break;
   }
   UpdateLabels();

@@ -35,6 +35,9 @@ class InputField : public Control {
   /// Raised when the field loses the focus: by Enter, by a press elsewhere, or by being hidden or locked.
   Event<> editingEnded;
 
+  /// Raised by Enter, after `editingEnded`.
+  Event<> submitted;
+
   std::string Text() const;
   /// Replaces the text with what the rules allow of `text`, and raises nothing.
   void SetText(std::string_view text);

@@ -1,0 +1,33 @@
+#include "shell/floating_messages.h"
+
+#include "uikit/scene_object.h"
+
+namespace Halvenor {
+namespace {
+
+constexpr std::size_t kMaxFloatingTextInstances = 3;
+constexpr Vec2 kFloatingTextAnchoredPosition{0, 250};
+
+}  // namespace
+
+void FloatingMessages::ShowFloatingText(std::string_view message, Color textColor) const {
+  if (template_ == nullptr || root_ == nullptr) return;
+  SceneObject& instance = GetFloatingText();
+  instance.Place(Anchored({0.5F, 0.5F}, kFloatingTextAnchoredPosition, instance.GetPlacement().size));
+  instance.BringToFront();
+  if (auto* text = instance.Get<FloatingText>()) text->Play(message, textColor);
+}
+
+// The root's children are the pool. Each comes to the front when it plays, so the first is the oldest.
+SceneObject& FloatingMessages::GetFloatingText() const {
+  const auto pool = root_->Children();
+  for (const auto& instance : pool) {
+    if (!instance->IsActive()) return *instance;
+  }
+  if (pool.size() >= kMaxFloatingTextInstances) return *pool.front();
+  SceneObject& instance = template_->Object().CopyUnder(*root_);
+  instance.SetName("FloatingText");
+  return instance;
+}
+
+}  // namespace Halvenor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/floating_text.h"
+
+namespace Halvenor {
+
+inline constexpr Color kSuccessFloatingTextColor{0.28F, 1, 0.36F, 1};
+inline constexpr Color kFailureFloatingTextColor{1, 0.2F, 0.16F, 1};
+inline constexpr Color kNeutralFloatingTextColor{1, 0.92F, 0.64F, 1};
+
+/// How the game reports every result: at most three messages at once, the oldest giving way.
+class FloatingMessages {
+ public:
+  /// The messages are copies of the hidden `floatingTextTemplate`, and the only children of `root`. Without either,
+  /// nothing is shown.
+  FloatingMessages(const FloatingText* floatingTextTemplate = nullptr, SceneObject* root = nullptr)
+      : template_(floatingTextTemplate), root_(root) {}
+
+  void ShowFloatingText(std::string_view message, Color textColor) const;
+  void ShowSuccess(std::string_view message) const { ShowFloatingText(message, kSuccessFloatingTextColor); }
+  void ShowFailure(std::string_view message) const { ShowFloatingText(message, kFailureFloatingTextColor); }
+  void ShowOutcome(bool succeeded, std::string_view message) const {
+    succeeded ? ShowSuccess(message) : ShowFailure(message);
+  }
+
+ private:
+  SceneObject& GetFloatingText() const;
+
+  const FloatingText* template_;
+  SceneObject* root_;
+};
+
+}  // namespace Halvenor

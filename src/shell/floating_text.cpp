@@ -1,0 +1,40 @@
+#include "shell/floating_text.h"
+
+#include "uikit/label.h"
+#include "uikit/scene_object.h"
+
+namespace Halvenor {
+namespace {
+
+constexpr Duration kDuration = 1100ms;
+constexpr float kRiseDistance = 90;
+
+}  // namespace
+
+void FloatingText::Play(std::string_view message, Color textColor) {
+  if (auto* label = Object().Get<Label>()) {
+    label->SetText(message);
+    label->SetColor(textColor);
+    label->Restyle().font = FontStyle::Bold;
+  }
+  routine_.Stop();
+  SetActive(true);
+  routine_ = StartRoutine(Rise());
+}
+
+void FloatingText::CopyTo(SceneObject& copy) const { copy.Add<FloatingText>(); }
+
+Routine<> FloatingText::Rise() {
+  const Vec2 start = Object().GetPlacement().position;
+  Duration elapsed{};
+  while (elapsed < kDuration) {
+    const float progress = ToSeconds(elapsed) / ToSeconds(kDuration);
+    Object().SetPosition({start.x, start.y + progress * kRiseDistance});
+    Object().SetAlpha(1 - progress);
+    const Duration frameTime = co_await NextFrame();
+    elapsed += frameTime;
+  }
+  SetActive(false);
+}
+
+}  // namespace Halvenor
