@@ -17,6 +17,11 @@ struct ActionResult {
 
   /// A refusal, which has changed nothing.
   static ActionResult Fail(std::string message) { return {.message = std::move(message)}; }
+
+  /// The same of a result that has a type of its own, and changes the state exactly when it succeeds.
+  static ActionResult Of(const auto& result) {
+    return {.succeeded = result.Succeeded(), .stateChanged = result.Succeeded(), .message = std::string(result.Message())};
+  }
 };
 
 }  // namespace Halvenor

@@ -86,4 +86,16 @@ bool LotteryState::TrySpendLotteryExchangePoints(std::int64_t cost, LotteryExcha
   return true;
 }
 
+Snapshot LotteryState::WithPurchasesSince(const LotteryState& earlier, const Snapshot& snapshot) const {
+  Snapshot merged = Normalized(snapshot);
+  const auto addGrowth = [&](std::int64_t Snapshot::* counter) {
+    const std::int64_t growth = counters_.*counter - earlier.counters_.*counter;
+    merged.*counter = AddCapped(merged.*counter, growth);
+    return growth;
+  };
+  merged.lotteryExchangePoints -= NonNegative(addGrowth(&Snapshot::lotteryExchangeSpentPoints));
+  for (const Purchase& purchase : kPurchases) addGrowth(purchase.count);
+  return merged;
+}
+
 }  // namespace Halvenor

@@ -47,6 +47,9 @@ class LotteryState {
   /// False, changing nothing, when the points do not cover a positive cost or the goods are sold out.
   bool TrySpendLotteryExchangePoints(std::int64_t cost, LotteryExchangeKind kind);
 
+  /// `snapshot` with the purchases that this state has made since it was `earlier`, of which the server cannot know.
+  ServerLotteryStateSnapshot WithPurchasesSince(const LotteryState& earlier, const ServerLotteryStateSnapshot& snapshot) const;
+
   bool operator==(const LotteryState&) const = default;
 
  private:

@@ -1,0 +1,125 @@
+#include "shell/cloud_sync.h"
+
+#include "base/text.h"
+#include "shell/server_commands.h"
+#include "shell/server_time.h"
+
+namespace Halvenor::CloudSync {
+namespace {
+
+using namespace ServerCommands;
+
+constexpr Duration kSaveStatusPollInterval = 120s;
+constexpr Duration kAutoUploadFirstDelay = 600s;
+constexpr Duration kAutoUploadInterval = 900s;
+
+bool CanPoll(const GameSession& session) { return session.HasPlayableCharacter() && session.mode == PlayMode::Online; }
+
+Routine<SaveStatusResult> CheckStatus(GameSession& session) {
+  const SaveStatusClient client(session.server);
+  co_return co_await client.Check(session.state);
+}
+
+Routine<> CheckSaveStatusOnceRoutine(GameSession& session) {
+  const SaveStatusResult status = co_await CheckStatus(session);
+  HandleSaveStatusResult(session, status);
+}
+
+Routine<> SaveStatusPollingRoutine(GameSession& session) {
+  while (CanPoll(session)) {
+    if (!session.routines.IsOnlineSaveOperationInProgress()) co_await CheckSaveStatusOnceRoutine(session);
+    co_await Wait(kSaveStatusPollInterval);
+  }
+}
+
+/// The server's copy should hold the training so far, but an old version cannot ask for the time.
+Routine<> SettleBeforeUpload(GameSession& session) {
+  if (session.mode == PlayMode::Online) co_await ServerTime::SettleSkillTrainingWithServerTimeRoutine(session, false);
+}
+
+Routine<> AutoUploadRoutine(GameSession& session) {
+  for (Duration delay = kAutoUploadFirstDelay;; delay = kAutoUploadInterval) {
+    co_await Wait(delay);
+    if (!session.host.application.IsNetworkReachable() || session.routines.IsOnlineSaveOperationInProgress() ||
+        session.IsLocalSaveUploadQuietPeriodActive()) {
+      continue;
+    }
+    co_await SettleBeforeUpload(session);
+    if (!session.HasPlayableCharacter()) co_return;
+    // A deleted or moved save is left for the status polling to find.
+    const SaveUploadResult result = co_await Upload(session, UploadPurpose::AutoPeriodic);
+    if (ObeyLockCode(session, result)) co_return;
+  }
+}
+
+Routine<> UploadSaveRoutine(GameSession& session) {
+  const std::optional<SaveUploadResult> result = co_await CheckThenUpload(session, UploadPurpose::Manual);
+  if (!result) co_return;
+  RefreshSettingsDialogInteractable(session);
+  session.screen.settingsDialog->SetSaveCode(session.state.identity.saveCode);
+  session.screen.SetSettingsStatus(result->success ? Concat(result->message, ' ', result->saveCode) : result->message);
+  session.screen.messages.ShowOutcome(result->success, result->success ? "上传成功" : result->message);
+}
+
+std::string_view OpeningStatus(const GameSession& session) {
+  if (session.mode == PlayMode::Blocked) return kDataAnomalyMessage;
+  if (!session.state.identity.HasCreatedName()) return kNameRequiredMessage;
+  return session.mode == PlayMode::UploadOnly ? kClientVersionUnsupportedMessage : "";
+}
+
+}  // namespace
+
+void StartOnlineBackgroundRoutines(GameSession& session) {
+  session.routines.saveStatus.Stop();
+  session.routines.autoUpload.Stop();
+  session.routines.saveStatus = session.Start(SaveStatusPollingRoutine(session));
+  session.routines.autoUpload = session.Start(AutoUploadRoutine(session));
+}
+
+void HandleSettingsClicked(GameSession& session) {
+  if (session.screen.settingsDialog == nullptr) return;
+  session.screen.settingsDialog->Show(session.state.identity.saveCode, OpeningStatus(session));
+  RefreshSettingsDialogInteractable(session);
+  if (CanPoll(session)) session.Start(CheckSaveStatusOnceRoutine(session));
+}
+
+void HandleUploadRequested(GameSession& session) {
+  if (!session.CanUseGameplay()) return;
+  if (session.routines.IsOnlineSaveOperationInProgress()) {
+    session.screen.ReportInSettings(false, kOnlineSaveBusyMessage);
+    return;
+  }
+  RefreshSettingsDialogInteractable(session);
+  session.screen.settingsDialog->SetUploadInteractable(false);
+  session.screen.SetSettingsStatus("上传中...");
+  session.routines.upload = session.Start(UploadSaveRoutine(session));
+}
+
+Routine<SaveUploadResult> Upload(GameSession& session, UploadPurpose purpose) {
+  const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
+  const SaveUploadClient client(session.server, session.localSave);
+  const SaveUploadResult result = co_await client.Upload(session.state, purpose);
+  if (result.success) session.uploadedSpentPoints = spentPoints;
+  co_return result;
+}
+
+Routine<std::optional<SaveUploadResult>> CheckThenUpload(GameSession& session, UploadPurpose purpose) {
+  // Uploading is the one thing that an old version may still do, and only for its own sake.
+  const bool manual = purpose == UploadPurpose::Manual;
+  if (session.mode == PlayMode::Online) {
+    const SaveStatusResult status = co_await CheckStatus(session);
+    if (status.isClientVersionUnsupported && !manual) {
+      ShowClientVersionUnsupported(session, status.message);
+      co_return std::nullopt;
+    }
+    HandleSaveStatusResult(session, status);
+  }
+  if (manual) co_await SettleBeforeUpload(session);
+  if (!session.HasPlayableCharacter()) co_return std::nullopt;
+
+  const SaveUploadResult result = co_await Upload(session, purpose);
+  if (ObeyErrorCode(session, result)) co_return std::nullopt;
+  co_return result;
+}
+
+}  // namespace Halvenor::CloudSync

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "online/save_upload_client.h"
+#include "shell/game_session.h"
+
+/// Keeps the server's copy of the save fresh, and listens for its commands.
+namespace Halvenor::CloudSync {
+
+/// Starts the status polling, at once and then every two minutes, and the automatic upload, after ten minutes and then
+/// every fifteen.
+void StartOnlineBackgroundRoutines(GameSession& session);
+
+/// Opens the settings dialog and checks the save's status once.
+void HandleSettingsClicked(GameSession& session);
+
+void HandleUploadRequested(GameSession& session);
+
+/// Saves and uploads. The caller acts on the error code.
+Routine<SaveUploadResult> Upload(GameSession& session, UploadPurpose purpose);
+
+/// Checks the save's status and then uploads, obeying the server at both steps. Nothing when a command has ended the
+/// operation, which then has been reported.
+Routine<std::optional<SaveUploadResult>> CheckThenUpload(GameSession& session, UploadPurpose purpose);
+
+}  // namespace Halvenor::CloudSync

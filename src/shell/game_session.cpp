@@ -1,0 +1,82 @@
+#include "shell/game_session.h"
+
+#include "base/text.h"
+
+namespace Halvenor {
+namespace {
+
+constexpr Duration kLocalSaveUploadQuietPeriod = 2s;
+
+template <typename Panel, typename... Arguments>
+void Bind(Panel* panel, Arguments&&... arguments) {
+  if (panel != nullptr) panel->Bind(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace
+
+GameSession::GameSession(const HostServices& hostServices, const GameTables& gameTables, std::string_view saveServerBaseUrl)
+    : host(hostServices),
+      tables(gameTables),
+      localSave(host),
+      server(host.http, host.application, host.log, saveServerBaseUrl),
+      serverClock(host.clock),
+      routines{.scope = RoutineScope(host.scheduler)} {}
+
+bool GameSession::CanUseGameplay() const {
+  if (mode == PlayMode::Blocked) {
+    screen.messages.ShowFailure(kDataAnomalyMessage);
+  } else if (!state.identity.HasCreatedName()) {
+    screen.AskForName(kNameRequiredMessage);
+  }
+  return HasPlayableCharacter();
+}
+
+SaveWriteResult GameSession::SaveCurrentState() {
+  SaveWriteResult result = localSave.Save(state);
+  if (result.succeeded) {
+    lastLocalSaveRealtime_ = host.clock.SinceStartup();
+  } else if (!IsBlank(result.error)) {
+    screen.messages.ShowFailure(result.error);
+  }
+  return result;
+}
+
+bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
+  return lastLocalSaveRealtime_ && host.clock.SinceStartup() - *lastLocalSaveRealtime_ < kLocalSaveUploadQuietPeriod;
+}
+
+void GameSession::Refresh(std::initializer_list<Window*> windows) const {
+  screen.profile.Refresh(state, tables);
+  GameScreen::RefreshWindows(windows);
+}
+
+void GameSession::ReplacePlayerState(PlayerState replacement) {
+  routines.scope.StopAll();
+  state = std::move(replacement);
+  mode = PlayMode::Online;
+  uploadedSpentPoints = 0;
+  serverClock.Clear();
+  RebindPanelsToCurrentPlayerState();
+  Refresh();
+}
+
+void GameSession::RebindPanelsToCurrentPlayerState() {
+  Bind(screen.equipmentPanel, state, tables.equipment);
+  Bind(screen.backpackPanel, state, tables.skills);
+  Bind(screen.mapPanel, state, tables);
+  Bind(screen.forbiddenLandPanel, state, tables.realms);
+  Bind(screen.secretRealmPanel, state, tables.realms);
+  Bind(screen.guardPanel, state);
+  Bind(screen.fairyPetPanel, state);
+  Bind(screen.originLandBattlePanel, state, tables, timeClient, TimeSource());
+  Bind(screen.skillPanel, state, tables.skills);
+  Bind(screen.cavePanel, state, timeClient);
+  Bind(screen.marketPanel, state);
+  Bind(screen.lotteryPanel, state, tables.skills);
+}
+
+std::function<std::int64_t()> GameSession::TimeSource() const {
+  return [this] { return serverClock.GetEstimatedServerUnixSeconds(); };
+}
+
+}  // namespace Halvenor

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "online/server_time_client.h"
+#include "platform/host_services.h"
+#include "save/local_save_service.h"
+#include "shell/game_screen.h"
+#include "shell/server_clock.h"
+
+namespace Halvenor {
+
+inline constexpr std::string_view kDataAnomalyMessage = "数据异常";
+inline constexpr std::string_view kOnlineSaveBusyMessage = "存档同步中，请稍后";
+inline constexpr std::string_view kNameRequiredMessage = "请先创建名字";
+
+enum class PlayMode {
+  Online,
+  /// The server refused this version of the game. Play goes on, and only uploading stays possible.
+  UploadOnly,
+  /// The save could not be read, or the server locked it. Nothing is played or uploaded.
+  Blocked,
+};
+
+/// The shell's routines. Of each named kind, at most one runs at a time.
+struct ShellRoutines {
+  RoutineScope scope;
+  RoutineHandle ascend;
+  RoutineHandle upload;
+  RoutineHandle redeem;
+  RoutineHandle recoveryPassword;
+  RoutineHandle saveDownload;
+  RoutineHandle saveStatus;
+  RoutineHandle autoUpload;
+  RoutineHandle forbiddenLand;
+  RoutineHandle lotteryDraw;
+  RoutineHandle lotteryConfig;
+
+  /// The busy rule: these five never overlap, and the background routines keep out of their way.
+  bool IsOnlineSaveOperationInProgress() const {
+    return upload.Running() || redeem.Running() || recoveryPassword.Running() || saveDownload.Running() ||
+           lotteryDraw.Running();
+  }
+};
+
+/// What the controller's collaborators share: the one player, the screen, the save and the way to the server.
+class GameSession {
+ public:
+  GameSession(const HostServices& hostServices, const GameTables& gameTables, std::string_view saveServerBaseUrl);
+
+  const HostServices host;
+  const GameTables& tables;
+  /// Windows and requests point at it, so it is replaced only through `ReplacePlayerState`.
+  PlayerState state;
+  PlayMode mode = PlayMode::Online;
+  /// The lottery points that the server knows to be spent, from this state's last successful upload.
+  std::int64_t uploadedSpentPoints = 0;
+  GameScreen screen;
+  LocalSaveService localSave;
+  ServerConnection server;
+  ServerTimeClient timeClient{server};
+  ServerClock serverClock;
+  ShellRoutines routines;
+
+  /// True for a named character whose save is not blocked.
+  bool HasPlayableCharacter() const { return mode != PlayMode::Blocked && state.identity.HasCreatedName(); }
+
+  /// The gate of every entry and action. When it refuses, it tells the player why.
+  bool CanUseGameplay() const;
+
+  /// The one local save. A failure is shown to the player as well as returned.
+  SaveWriteResult SaveCurrentState();
+
+  /// True right after a save, when the player is probably in the middle of something.
+  bool IsLocalSaveUploadQuietPeriodActive() const;
+
+  /// Redraws the profile, and those of `windows` that are open.
+  void Refresh(std::initializer_list<Window*> windows = {}) const;
+
+  /// Goes online with another player. Every routine is stopped, so that no answer asked for the old one can reach it.
+  void ReplacePlayerState(PlayerState replacement);
+
+  void RebindPanelsToCurrentPlayerState();
+
+  /// The server's time as the battle screen reads it.
+  std::function<std::int64_t()> TimeSource() const;
+
+  RoutineHandle Start(Routine<> routine) { return routines.scope.Start(std::move(routine)); }
+
+ private:
+  std::optional<Duration> lastLocalSaveRealtime_;
+};
+
+}  // namespace Halvenor

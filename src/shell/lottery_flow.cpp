@@ -1,0 +1,115 @@
+#include "shell/lottery_flow.h"
+
+#include "base/text.h"
+#include "online/lottery_online_client.h"
+#include "shell/cloud_sync.h"
+#include "shell/server_commands.h"
+
+namespace Halvenor::LotteryFlow {
+namespace {
+
+using namespace ServerCommands;
+
+constexpr std::string_view kBagFullMessage = "背包空间不足";
+
+void DisplayLotteryNetworkFailure(const GameSession& session, std::string_view message = "境界不足") {
+  session.screen.lotteryPanel->HandleResult({ActionResult::Fail(std::string(message))}, /*notify=*/false);
+  session.screen.messages.ShowFailure(message);
+}
+
+void DisplayResult(const GameSession& session, const LotteryActionResult& result) {
+  session.screen.lotteryPanel->DisplayOnlineDrawResult(result);
+  session.screen.messages.ShowOutcome(result.succeeded, result.message);
+}
+
+/// Why the draw cannot be made. Each prize may need a slot of its own.
+std::optional<std::string_view> FindRefusal(const Inventory& inventory, int count) {
+  if (inventory.GetInventoryItemQuantity(InventoryCategory::Tool, kLotteryTicketItemId) < count) return "抽奖券不足";
+  if (inventory.FreeSlotCount() < count) return kBagFullMessage;
+  return std::nullopt;
+}
+
+/// The server's counters replace the device's, so it must first hear of the points spent here.
+Routine<LotteryOnlineDrawResult> UploadSpendingThenDraw(GameSession& session, int count) {
+  while (session.state.lottery.Counters().lotteryExchangeSpentPoints != session.uploadedSpentPoints) {
+    const SaveUploadResult upload = co_await CloudSync::Upload(session, UploadPurpose::Manual);
+    if (!upload.success) co_return LotteryOnlineDrawResult::Fail(upload.message, upload.errorCode);
+  }
+  const LotteryState before = session.state.lottery;
+  const LotteryOnlineClient client(session.server);
+  LotteryOnlineDrawResult draw = co_await client.Draw(session.state, count);
+  // The shop stays open while the answer is on its way.
+  draw.state = session.state.lottery.WithPurchasesSince(before, draw.state);
+  co_return draw;
+}
+
+void ApplyDraw(GameSession& session, int count, const LotteryOnlineDrawResult& draw) {
+  const bool allStored = session.state.ApplyServerLotteryDraw(count, draw.rewards, draw.state);
+  if (!session.SaveCurrentState().succeeded) {
+    DisplayLotteryNetworkFailure(session);
+    return;
+  }
+  session.Refresh();
+  session.screen.RefreshAfterRewards();
+  const ActionResult saved{.succeeded = true, .stateChanged = false, .message = OrDefault(draw.message, "抽奖成功")};
+  DisplayResult(session, {saved, Join(draw.rewardLines, "\n"), draw.rewardLines});
+  if (!allStored) session.screen.messages.ShowFailure(kBagFullMessage);
+}
+
+Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
+  LotteryPanel& panel = *session.screen.lotteryPanel;
+  panel.SetDrawButtonsInteractable(false);
+  const LotteryOnlineDrawResult draw = co_await UploadSpendingThenDraw(session, count);
+  if (draw.success) {
+    ApplyDraw(session, count, draw);
+  } else if (draw.IsClientVersionUnsupported()) {
+    EnterClientVersionUploadOnlyMode(session, draw.message);
+    DisplayLotteryNetworkFailure(session, BuildClientVersionUnsupportedMessage(draw.message));
+  } else if (!ObeyErrorCode(session, draw)) {
+    DisplayLotteryNetworkFailure(session);
+  }
+  panel.SetDrawButtonsInteractable(!draw.IsClientVersionUnsupported());
+}
+
+Routine<> FetchLotteryConfigRoutine(GameSession& session) {
+  const LotteryOnlineClient client(session.server);
+  const LotteryOnlineConfigResult config = co_await client.FetchConfig();
+  if (config.success) session.screen.lotteryPanel->SetPrizeGroups(config.prizeGroups);
+  if (config.IsClientVersionUnsupported()) ShowClientVersionUnsupported(session, config.message);
+}
+
+}  // namespace
+
+void HandleLotteryClicked(GameSession& session) {
+  LotteryPanel* panel = session.screen.lotteryPanel;
+  if (!session.CanUseGameplay() || panel == nullptr) return;
+  if (session.mode == PlayMode::UploadOnly) {
+    ShowClientVersionUnsupported(session);
+    return;
+  }
+  panel->Bind(session.state, session.tables.skills);
+  panel->Show();
+  // A draw that a clear or a restore cut short has left the buttons disabled.
+  panel->SetDrawButtonsInteractable(!session.routines.lotteryDraw.Running());
+  session.routines.lotteryConfig.Stop();
+  session.routines.lotteryConfig = session.Start(FetchLotteryConfigRoutine(session));
+}
+
+void HandleLotteryDrawRequested(GameSession& session, int drawCount) {
+  if (session.routines.lotteryDraw.Running()) return;
+  const int count = drawCount == 10 ? 10 : 1;
+  if (!session.CanUseGameplay()) {
+    DisplayLotteryNetworkFailure(session);
+  } else if (session.mode == PlayMode::UploadOnly) {
+    EnterClientVersionUploadOnlyMode(session, {});
+    DisplayLotteryNetworkFailure(session, kClientVersionUnsupportedMessage);
+  } else if (session.routines.IsOnlineSaveOperationInProgress()) {
+    DisplayLotteryNetworkFailure(session, kOnlineSaveBusyMessage);
+  } else if (const auto refusal = FindRefusal(session.state.inventory, count)) {
+    DisplayResult(session, {ActionResult::Fail(std::string(*refusal))});
+  } else {
+    session.routines.lotteryDraw = session.Start(OnlineLotteryDrawRoutine(session, count));
+  }
+}
+
+}  // namespace Halvenor::LotteryFlow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "shell/game_session.h"
+
+namespace Halvenor {
+
+struct GameSettings {
+  std::string saveServerBaseUrl;
+  DeveloperContacts developer;
+};
+
+/// The hub of the game, on the object that holds the profile and the windows. It owns the session with its one player,
+/// lets that player in past the consent, the save and the name, and wires every button and window to its handler.
+class MainGameLayoutController : public Component {
+ public:
+  /// The services and the tables must outlive it.
+  MainGameLayoutController(SceneObject& object, const HostServices& host, const GameTables& tables, const GameSettings& settings)
+      : Component(object), developer_(settings.developer), session_(host, tables, settings.saveServerBaseUrl) {}
+
+  const PlayerState& GetPlayerState() const { return session_.state; }
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void BindProfileButtons();
+  void BindDialogEvents();
+  void BindPanelEvents();
+
+  /// Calls `handler` with the session and the event's arguments, when the scene has `source`.
+  template <typename Source, typename SourceEvent, typename Handler>
+  void Route(Source* source, SourceEvent Source::* event, Handler handler) {
+    if (source != nullptr) Listen(source->*event, std::bind_front(handler, std::ref(session_)));
+  }
+
+  void ShowPrivacyConsentGate() const;
+  void HandlePrivacyAccepted();
+  void HandlePrivacyRejected() const;
+  void ContinueAfterPrivacyConsent();
+  void InitializePlayerState();
+  void HandleCreateNameRequested(std::string_view rawName);
+
+  DeveloperContacts developer_;
+  bool initialized_ = false;
+  GameSession session_;
+};
+
+}  // namespace Halvenor
