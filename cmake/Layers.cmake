@@ -1,6 +1,6 @@
 include(${CMAKE_CURRENT_LIST_DIR}/LayerOrder.cmake)
 
-# Makes the calling folder a library, halvenor_<folder>, of the sources in it.
+# Makes the calling folder a library, halvenor_<folder>, of the sources in it other than a program's *_main.cpp.
 #   USES      the layers that its headers build on
 #   LIBRARIES third-party libraries, which stay out of its headers
 function(halvenor_layer)
@@ -18,6 +18,7 @@ function(halvenor_layer)
     COMMENT "Checking the includes of ${layer}"
     VERBATIM)
 
+  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
   add_library(${target} STATIC ${sources} includes.checked)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   list(TRANSFORM arg_USES REPLACE "/" "_")

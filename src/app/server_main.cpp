@@ -1,8 +1,7 @@
-#include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <iostream>
 
+#include "app/program.h"
 #include "base/text.h"
 #include "host/disk_file_system.h"
 #include "host/stderr_log.h"
@@ -72,13 +71,5 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->type_name("HOST:PORT");
   app.add_option("--config", commandLine.settingsFile, "A JSON settings file")->type_name("FILE");
-  CLI11_PARSE(app, argc, argv);
-
-  try {
-    Halvenor::ServeUntilStopped(commandLine);
-    return EXIT_SUCCESS;
-  } catch (const std::exception& error) {
-    std::cerr << "halvenor-server: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  return Halvenor::RunProgram(app, argc, argv, [&] { Halvenor::ServeUntilStopped(commandLine); });
 }

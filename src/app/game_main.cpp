@@ -1,0 +1,19 @@
+#include "app/program.h"
+#include "host/desktop_window.h"
+#include "host/system_clock.h"
+#include "platform/entropy.h"
+
+int main(int argc, char** argv) {
+  using namespace Halvenor;
+  GameOptions options{.seed = FreshSeed()};
+  CLI::App app("青岚渺境, an idle cultivation game.", "halvenor");
+  AddGameOptions(app, options);
+
+  return RunProgram(app, argc, argv, [&] {
+    const SystemClock clock;
+    Game game(options, clock);
+    DesktopWindow window(game.Host(), game.ArtDirectory());
+    game.Start();
+    window.Run();
+  });
+}

@@ -1,0 +1,53 @@
+#include "scene/game_scene.h"
+
+#include "scene/backpack_window.h"
+#include "scene/battle_window.h"
+#include "scene/cave_window.h"
+#include "scene/equipment_window.h"
+#include "scene/lottery_window.h"
+#include "scene/market_window.h"
+#include "scene/name_window.h"
+#include "scene/profile_screen.h"
+#include "scene/secret_realm_window.h"
+#include "scene/settings_window.h"
+#include "scene/skill_window.h"
+#include "scene/window_kit.h"
+
+namespace Halvenor {
+namespace {
+
+/// The messages' colours are light, so a dark outline keeps them readable over paper.
+void BuildFloatingText(SceneObject& root) {
+  TextStyle style = Theme::BoldText(54);
+  style.outline = {.color = Theme::kInk, .width = 5};
+  style.bestFitMinSize = 30;
+  style.richText = false;
+  SceneObject& message = RuntimeUi::CreateText(root, "FloatingTextTemplate", "", style, Centered(1000, 200)).Object();
+  message.SetActive(false);
+  message.Add<FloatingText>();
+  root.AddChild("FloatingTextRoot");
+}
+
+}  // namespace
+
+MainGameLayoutController& BuildGameScene(SceneObject& root, const HostServices& host, const GameTables& tables,
+                                         const GameSettings& settings) {
+  WindowKit::CreateArt(root, "Background", "mountains", Stretched());
+  BuildProfilePanel(root);
+  BuildCreateNameDialog(root);
+  BuildSettingsDialog(root, host.application, settings.saveServerBaseUrl);
+  BuildEquipmentPanel(root, host.random);
+  BuildBackpackPanel(root);
+  BuildMapPanel(root, host.random);
+  BuildSecretRealmPanel(root);
+  BuildOriginLandBattlePanel(root, host.random);
+  BuildSkillPanel(root, host.random);
+  BuildCavePanel(root, host.random);
+  BuildMarketPanel(root);
+  BuildLotteryPanel(root);
+  BuildFloatingText(root);
+  // The controller builds the guard, fairy-pet, forbidden-land and consent windows itself.
+  return root.Add<MainGameLayoutController>(host, tables, settings);
+}
+
+}  // namespace Halvenor
