@@ -49,6 +49,14 @@ void GameScreen::HideRuntimePanels() const {
   }
 }
 
+void GameScreen::ForgetPlayer() const {
+  for (Window* window : RuntimePanels()) {
+    if (window != nullptr && window != settingsDialog) window->Hide();
+  }
+  if (mapPanel != nullptr) mapPanel->ClearLog();
+  if (originLandBattlePanel != nullptr) originLandBattlePanel->ClearLog();
+}
+
 void GameScreen::ShowProfile() const {
   HideProfileAndNameDialog();
   profile.SetVisible(true);

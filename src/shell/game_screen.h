@@ -48,6 +48,9 @@ struct GameScreen {
   /// Hides the thirteen windows.
   void HideRuntimePanels() const;
 
+  /// Closes the windows that show a player, which ends their battles and requests, and empties the battle logs.
+  void ForgetPlayer() const;
+
   /// These three each show one of the profile, the name dialog and neither.
   void ShowProfile() const;
   void AskForName(std::string_view message = "创建后名字不能修改") const;
@@ -56,7 +59,7 @@ struct GameScreen {
   /// Redraws those of `windows` that are open. A closed one is redrawn when it opens.
   static void RefreshWindows(std::initializer_list<Window*> windows);
 
-  /// Redraws the windows that granted items or a new state may have changed.
+  /// Redraws the windows that granted items may have changed.
   void RefreshAfterRewards() const;
 
   void SetSettingsStatus(std::string_view status) const;

@@ -52,6 +52,7 @@ void GameSession::Refresh(std::initializer_list<Window*> windows) const {
 
 void GameSession::ReplacePlayerState(PlayerState replacement) {
   routines.scope.StopAll();
+  screen.ForgetPlayer();
   state = std::move(replacement);
   mode = PlayMode::Online;
   uploadedSpentPoints = 0;
@@ -65,10 +66,9 @@ void GameSession::RebindPanelsToCurrentPlayerState() {
   Bind(screen.backpackPanel, state, tables.skills);
   Bind(screen.mapPanel, state, tables);
   Bind(screen.forbiddenLandPanel, state, tables.realms);
-  Bind(screen.secretRealmPanel, state, tables.realms);
   Bind(screen.guardPanel, state);
   Bind(screen.fairyPetPanel, state);
-  Bind(screen.originLandBattlePanel, state, tables, timeClient, TimeSource());
+  Bind(screen.originLandBattlePanel, SecretRealmBattleMode::OriginLand, state, tables, timeClient, TimeSource());
   Bind(screen.skillPanel, state, tables.skills);
   Bind(screen.cavePanel, state, timeClient);
   Bind(screen.marketPanel, state);

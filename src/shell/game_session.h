@@ -78,7 +78,8 @@ class GameSession {
   /// Redraws the profile, and those of `windows` that are open.
   void Refresh(std::initializer_list<Window*> windows = {}) const;
 
-  /// Goes online with another player. Every routine is stopped, so that no answer asked for the old one can reach it.
+  /// Goes online with another player. Every routine is stopped and every window but the settings closed, so that no
+  /// answer asked for the old one, and no battle of theirs, can reach the new.
   void ReplacePlayerState(PlayerState replacement);
 
   void RebindPanelsToCurrentPlayerState();

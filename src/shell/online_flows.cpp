@@ -96,7 +96,6 @@ void Restore(GameSession& session, const SaveDownloadResult& download) {
 
   session.ReplacePlayerState(std::move(load.playerState));
   session.screen.ShowProfile();
-  session.screen.RefreshAfterRewards();
   CloudSync::StartOnlineBackgroundRoutines(session);
   Finish(session, true, "恢复成功");
   session.screen.settingsDialog->SetSaveCode(session.state.identity.saveCode);

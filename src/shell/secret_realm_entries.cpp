@@ -11,15 +11,15 @@ namespace Halvenor::SecretRealmEntries {
 namespace {
 
 struct Destination {
-  SecretRealmKind kind;
+  SecretRealmBattleMode mode;
   EntryCheck (*canEnter)(const PlayerState&, const RealmConfig&);
   bool isDailyTower = false;
 };
 
-constexpr Destination kOriginLand{SecretRealmKind::OriginLand, &OriginLandService::CanEnter, true};
-constexpr Destination kJiukuiXianxu{SecretRealmKind::JiukuiXianxu, &JiukuiXianxuService::CanEnter, true};
-constexpr Destination kCultivationSanctum{SecretRealmKind::CultivationSanctum, &CultivationSanctumService::CanEnter};
-constexpr Destination kPhantomForest{SecretRealmKind::PhantomForest, &PhantomForestService::CanEnter};
+constexpr Destination kOriginLand{SecretRealmBattleMode::OriginLand, &OriginLandService::CanEnter, true};
+constexpr Destination kJiukuiXianxu{SecretRealmBattleMode::JiukuiXianxu, &JiukuiXianxuService::CanEnter, true};
+constexpr Destination kCultivationSanctum{SecretRealmBattleMode::CultivationSanctum, &CultivationSanctumService::CanEnter};
+constexpr Destination kPhantomForest{SecretRealmBattleMode::PhantomForest, &PhantomForestService::CanEnter};
 
 /// Leaves the entry window for the battle, or says there why not.
 template <typename EntryPanel>
@@ -35,7 +35,7 @@ Routine<> Enter(GameSession& session, Destination destination, EntryPanel* entry
   co_await ServerTime::SettleSkillTrainingWithServerTimeRoutine(session, false);
   OriginLandBattlePanel* battle = session.screen.originLandBattlePanel;
   if (!session.CanUseGameplay() || battle == nullptr) co_return;
-  battle->Bind(destination.kind, session.state, session.tables, session.timeClient, session.TimeSource());
+  battle->Bind(destination.mode, session.state, session.tables, session.timeClient, session.TimeSource());
   battle->Show();
 }
 
@@ -52,8 +52,8 @@ Routine<bool> FetchForestDay(GameSession& session) {
   panel.SetStatus("正在获取服务器时间");
   const ServerTimeResult time = co_await ServerTime::Fetch(session, ServerTime::VersionRefusal::Shown);
   if (time.success && session.state.phantomForest.EnsureDailyReset(time.beijingDateKey)) session.SaveCurrentState();
-  panel.SetServerTimeReady(time.success);
   panel.SetStatus(time.isClientVersionUnsupported ? ServerCommands::BuildClientVersionUnsupportedMessage(time.message) : "");
+  panel.SetServerTimeReady(time.success);
   co_return time.success;
 }
 
@@ -78,7 +78,6 @@ void StartForbiddenLandRoutine(GameSession& session, Routine<> routine) {
 void HandleSecretRealmClicked(GameSession& session) {
   SecretRealmPanel* panel = session.screen.secretRealmPanel;
   if (!session.CanUseGameplay() || panel == nullptr) return;
-  panel->Bind(session.state, session.tables.realms);
   panel->Show();
   session.Start(ServerTime::ApplyOriginLandServerDailyResetRoutine(session, true));
 }

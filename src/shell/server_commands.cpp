@@ -42,7 +42,6 @@ bool ObeyLockCode(GameSession& session, const OnlineResult& result) {
 }
 
 void ClearLocalSaveFromServer(GameSession& session, std::string_view message) {
-  // Hidden first, so that a window which reports as it closes cannot save anything afterwards.
   session.screen.HideRuntimePanels();
   session.localSave.DeleteLocalSave();
   session.ReplacePlayerState({});

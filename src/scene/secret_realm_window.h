@@ -1,0 +1,9 @@
+#pragma once
+
+#include "panels/secret_realm_panel.h"
+
+namespace Halvenor {
+
+SecretRealmPanel& BuildSecretRealmPanel(SceneObject& parent);
+
+}  // namespace Halvenor
