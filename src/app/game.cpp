@@ -40,7 +40,8 @@ Game::Game(const GameOptions& options, const Clock& clock)
 }
 
 void Game::Start() {
-  BuildGameScene(host_.scene.Root(), host_.services, tables_, {.saveServerBaseUrl = serverUrl_, .developer = developer_});
+  BuildGameScene(host_.scene.Root(), host_.services, tables_,
+                 {.saveServerBaseUrl = serverUrl_, .developer = developer_});
 }
 
 void Game::HostLocalServer(std::uint64_t seed) {

@@ -19,9 +19,10 @@ struct Income {
   int perfectBonusPercent = kPerfectRate;
 };
 
-constexpr Income kCultivation{.perMinute = 12'000, .bonusThreshold = 16, .perfectBonusPercent = 5'100};
-constexpr Income kMaterials{.perMinute = 50'000, .bonusThreshold = 35};
-constexpr Income kTrainingPoints{.perMinute = 10, .bonusThreshold = 56};
+constexpr Income kCultivation{
+    .perMinute = kBaseCultivationPerMinute, .bonusThreshold = 16, .perfectBonusPercent = 5'100};
+constexpr Income kMaterials{.perMinute = kBaseMaterialPerMinute, .bonusThreshold = 35};
+constexpr Income kTrainingPoints{.perMinute = kBaseTrainingPointPerMinute, .bonusThreshold = 56};
 
 constexpr auto kCaveMaterials = [] {
   std::array<Material, kEquipmentMaterialTypes.size() + kPrimordialUpgradeMaterials.size()> pool;

@@ -27,6 +27,10 @@ struct CaveActionResult : ActionResult {
 /// The cave's idle income, paid by whole minutes of server time, and the spirit that raises it.
 namespace Halvenor::CaveService {
 
+inline constexpr std::int64_t kBaseCultivationPerMinute = 12'000;
+inline constexpr std::int64_t kBaseMaterialPerMinute = 50'000;
+inline constexpr std::int64_t kBaseTrainingPointPerMinute = 10;
+
 /// What a claim at that time would pay.
 CaveRewardPreview GetPreview(const PlayerState& state, std::int64_t serverUnixSeconds);
 

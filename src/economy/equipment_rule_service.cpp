@@ -66,9 +66,13 @@ EquipmentStats CalculateSlotStats(const EquipmentConfig& config, const Equipment
   return SlotStats(*set, FindPreviousSetInProgression(config, *set), slot, star, compatibilityPercent);
 }
 
-EquipmentStats CalculateEquipmentTotal(const PlayerState& state, const EquipmentConfig& config) {
+const EquipmentSetDefinition* GetWornSet(const PlayerState& state, const EquipmentConfig& config) {
   const EquipmentSetDefinition* set = state.equipment.CurrentSet(config);
-  if (set == nullptr) set = config.GetDefaultSet();
+  return set != nullptr ? set : config.GetDefaultSet();
+}
+
+EquipmentStats CalculateEquipmentTotal(const PlayerState& state, const EquipmentConfig& config) {
+  const EquipmentSetDefinition* set = GetWornSet(state, config);
   if (set == nullptr) return {};
 
   const EquipmentSetDefinition* previous = FindPreviousSetInProgression(config, *set);

@@ -38,7 +38,10 @@ std::string GetEquipmentName(const EquipmentSetDefinition* set, EquipmentSlot sl
 EquipmentStats CalculateSlotStats(const EquipmentConfig& config, const EquipmentSetDefinition* set, EquipmentSlot slot,
                                   int star, int compatibilityPercent);
 
-/// All seven pieces and the set's percents. The first set stands in for one that the table lacks.
+/// The row of the player's set. The first set stands in for one that the table lacks; null when it lacks that too.
+const EquipmentSetDefinition* GetWornSet(const PlayerState& state, const EquipmentConfig& config);
+
+/// All seven pieces and the set's percents.
 EquipmentStats CalculateEquipmentTotal(const PlayerState& state, const EquipmentConfig& config);
 
 bool IsMaxEquipmentSet(EquipmentTier tier, int setNumber);

@@ -2,38 +2,33 @@
 
 #include "base/text.h"
 #include "combat/phantom_forest_service.h"
+#include "panels/built_window.h"
 
 namespace Halvenor {
-namespace {
 
+using namespace BuiltWindow;
 using namespace RuntimeUi;
 
-constexpr TextStyle Bold(int size, Alignment alignment) {
-  return {.size = size, .font = FontStyle::Bold, .alignment = alignment, .bestFitMinSize = 24};
-}
-
-}  // namespace
-
 ForbiddenLandPanel& ForbiddenLandPanel::CreateDefault(SceneObject& parent) {
-  SceneObject& root = CreateImage(parent, "ForbiddenLandPanel", {.color = WithAlpha(kBlack, 0.18F)}).Object();
-  root.SetActive(false);
+  const auto [root, panel] = CreateFrame(parent, "ForbiddenLandPanel", TopLeft(40, 170, 1000, 1540), 6);
   CreateText(root, "TitleText", "", {.size = 54}, TopLeft(0, 72, 1080, 84));
-  SceneObject& panel = CreateImage(root, "Panel", {}, TopLeft(40, 170, 1000, 1540)).Object();
-  CreateImage(panel, "Forest", {.art = "phantom_forest", .catchesPointer = false}, TopLeft(0, 280, 1000, 1160));
-  CreatePanelBorder(panel, 6);
+  CreateImage(panel, "Forest", {.art = "phantom_forest", .catchesPointer = false}, TopLeft(6, 280, 988, 1160));
 
   Parts parts{
       .closeButton = &CreateButton(panel, "CloseButton", "关闭", 34, TopLeft(840, 20, 130, 64)),
       .phantomForestButton = &CreateButton(panel, "PhantomForestButton", "", ButtonStyle{}, TopLeft(40, 90, 920, 170)),
-      .statusText = &CreateText(panel, "StatusText", "", {.size = 36, .bestFitMinSize = 24}, TopLeft(70, 1450, 860, 60)),
+      .statusText = &CreateText(panel, "StatusText", "", Fitted(36, Alignment::MiddleCenter, FontStyle::Normal),
+                                TopLeft(70, 1450, 860, 60)),
   };
   SceneObject& card = parts.phantomForestButton->Object();
   CreatePanelBorder(card, 5);
-  CreateText(card, "CardTitleText", PhantomForestService::kAreaName, Bold(36, Alignment::MiddleCenter), TopLeft(30, 18, 250, 54));
-  CreateText(card, "LimitText", "限时 30 分钟", Bold(36, Alignment::MiddleCenter), TopLeft(30, 78, 250, 54));
-  CreateText(card, "RequirementText", "要求：元丹化罡境", Bold(34, Alignment::MiddleLeft), TopLeft(340, 18, 520, 46));
-  CreateText(card, "RewardText", "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为", Bold(30, Alignment::UpperLeft), TopLeft(340, 66, 520, 68));
-  parts.remainingText = &CreateText(card, "RemainingText", "剩余 30:00", Bold(30, Alignment::MiddleLeft), TopLeft(340, 128, 520, 38));
+  CreateText(card, "CardTitleText", PhantomForestService::kAreaName, Fitted(36), TopLeft(30, 18, 250, 54));
+  CreateText(card, "LimitText", "限时 30 分钟", Fitted(36), TopLeft(30, 78, 250, 54));
+  CreateText(card, "RequirementText", "要求：元丹化罡境", Fitted(34, Alignment::MiddleLeft), TopLeft(340, 18, 520, 46));
+  CreateText(card, "RewardText", "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为",
+             Fitted(30, Alignment::UpperLeft), TopLeft(340, 66, 520, 68));
+  parts.remainingText =
+      &CreateText(card, "RemainingText", "剩余 30:00", Fitted(30, Alignment::MiddleLeft), TopLeft(340, 128, 520, 38));
   return root.Add<ForbiddenLandPanel>(parts);
 }
 
@@ -53,7 +48,8 @@ void ForbiddenLandPanel::Refresh() {
   const int seconds = bound ? playerState_->phantomForest.RemainingSecondsToday() : 0;
   SetText(parts_.remainingText, "剩余 " + PhantomForestService::FormatRemainingTime(seconds));
 
-  const EntryCheck entry = bound ? PhantomForestService::CanEnter(*playerState_, *realmConfig_) : EntryCheck::Refuse("境界配置缺失");
+  const EntryCheck entry =
+      bound ? PhantomForestService::CanEnter(*playerState_, *realmConfig_) : EntryCheck::Refuse("境界配置缺失");
   SetInteractable(parts_.phantomForestButton, serverTimeReady_ && entry.allowed);
   if (serverTimeReady_ && parts_.statusText != nullptr && IsBlank(parts_.statusText->Text())) SetStatus(entry.message);
 }

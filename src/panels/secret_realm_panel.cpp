@@ -7,9 +7,19 @@ namespace {
 
 using namespace RuntimeUi;
 
-constexpr SecretRealmPanel::Card kJiukuiXianxuCard{.name = "JiukuiXianxuButton", .prefix = "Jiukui", .title = "九傀仙墟", .layers = "500层", .requirement = "要求：准帝荒古境", .rewards = "修为  护卫材料"};
+constexpr SecretRealmPanel::Card kJiukuiXianxuCard{.name = "JiukuiXianxuButton",
+                                                   .prefix = "Jiukui",
+                                                   .title = "九傀仙墟",
+                                                   .layers = "500层",
+                                                   .requirement = "要求：准帝荒古境",
+                                                   .rewards = "修为  护卫材料"};
 
-constexpr SecretRealmPanel::Card kCultivationSanctumCard{.name = "CultivationSanctumButton", .prefix = "Sanctum", .title = "修炼圣墟", .layers = "无限层", .requirement = "要求：气血通窍境", .rewards = "修为"};
+constexpr SecretRealmPanel::Card kCultivationSanctumCard{.name = "CultivationSanctumButton",
+                                                         .prefix = "Sanctum",
+                                                         .title = "修炼圣墟",
+                                                         .layers = "无限层",
+                                                         .requirement = "要求：气血通窍境",
+                                                         .rewards = "修为"};
 
 /// The card of that name under `parent`; a new one comes right after `previous` among the children.
 Button* FindOrCreateCard(SceneObject& parent, const SecretRealmPanel::Card& card, const Button* previous) {
@@ -27,7 +37,8 @@ Button& SecretRealmPanel::CreateRuntimeCard(SceneObject& parent, const Card& car
   Button& button = CreateButton(parent, std::string(card.name), "", {.background = {.outline = {.width = 5}}}, {});
   CreateText(button.Object(), Concat(card.prefix, "TitleText"), card.title, kCentred, TopLeft(30, 18, 250, 54));
   CreateText(button.Object(), Concat(card.prefix, "LayerText"), card.layers, kCentred, TopLeft(30, 78, 250, 54));
-  CreateText(button.Object(), Concat(card.prefix, "RequirementText"), card.requirement, kLeft, TopLeft(340, 22, 520, 50));
+  CreateText(button.Object(), Concat(card.prefix, "RequirementText"), card.requirement, kLeft,
+             TopLeft(340, 22, 520, 50));
   CreateText(button.Object(), Concat(card.prefix, "RewardText"), card.rewards, kLeft, TopLeft(340, 82, 520, 50));
   return button;
 }
@@ -55,7 +66,8 @@ void SecretRealmPanel::OnEnable() {
 void SecretRealmPanel::ApplyRuntimeLayout() {
   const Button* first = parts_.originLandButton;
   if (SceneObject* parent = first != nullptr ? first->Object().Parent() : Object().Find("Panel")) {
-    if (parts_.jiukuiXianxuButton == nullptr) parts_.jiukuiXianxuButton = FindOrCreateCard(*parent, kJiukuiXianxuCard, first);
+    if (parts_.jiukuiXianxuButton == nullptr)
+      parts_.jiukuiXianxuButton = FindOrCreateCard(*parent, kJiukuiXianxuCard, first);
     if (parts_.cultivationSanctumButton == nullptr) {
       parts_.cultivationSanctumButton = FindOrCreateCard(*parent, kCultivationSanctumCard, parts_.jiukuiXianxuButton);
     }

@@ -21,7 +21,8 @@ HealthBar BuildHealthBar(SceneObject& panel, std::string_view side, float y) {
   const ImageStyle groove{.color = Mix(kInk, kWhite, 0.2F), .cornerRadius = 8};
   SceneObject& track = CreateImage(panel, Concat(side, "HealthBar"), groove, TopRect(-y, kWidth - 48, 60)).Object();
   Image& fill = CreateImage(track, "Fill", {.cornerRadius = 5}, Anchored({0, 0.5F}, {4, 0}, {0, 52}));
-  return {.lifeText = &CreateText(track, Concat(side, "LifeText"), "", BoldText(36, Alignment::MiddleCenter, kWhite)), .fillImage = &fill};
+  return {.lifeText = &CreateText(track, Concat(side, "LifeText"), "", BoldText(36, Alignment::MiddleCenter, kWhite)),
+          .fillImage = &fill};
 }
 
 /// The frame's own title is left for the name of the sect or the layer.
@@ -37,10 +38,14 @@ BattlePanel::CommonParts BuildCommonParts(const Frame& frame, int buttonCount) {
 
   return {
       .closeButton = &CreateCloseButton(frame),
-      .challengeButton = &CreateButton(panel, "ChallengeButton", "挑战", ButtonLook::Main, GridCell(kButtonRow, buttonCount, 0)),
-      .autoChallengeButton = &CreateButton(panel, "AutoChallengeButton", "自动挑战", ButtonLook::Ink, GridCell(kButtonRow, buttonCount, 1)),
-      .titleText = &CreateText(panel, "TitleText", "", BoldText(44, Alignment::UpperLeft, WithAlpha(kIndigo, 0.6F)), TopLeft(kMargin + 8, 408, 240, 60)),
-      .enemyRealmText = &CreateText(panel, "EnemyRealmText", "", Text(32, Alignment::MiddleCenter, kSoftInk), TopRect(-246, kWidth - 40, 50)),
+      .challengeButton =
+          &CreateButton(panel, "ChallengeButton", "挑战", ButtonLook::Main, GridCell(kButtonRow, buttonCount, 0)),
+      .autoChallengeButton = &CreateButton(panel, "AutoChallengeButton", "自动挑战", ButtonLook::Ink,
+                                           GridCell(kButtonRow, buttonCount, 1)),
+      .titleText = &CreateText(panel, "TitleText", "", BoldText(44, Alignment::UpperLeft, WithAlpha(kIndigo, 0.6F)),
+                               TopLeft(kMargin + 8, 408, 240, 60)),
+      .enemyRealmText = &CreateText(panel, "EnemyRealmText", "", Text(32, Alignment::MiddleCenter, kSoftInk),
+                                    TopRect(-246, kWidth - 40, 50)),
       .enemyHealth = BuildHealthBar(panel, "Enemy", 306),
       .playerHealth = BuildHealthBar(panel, "Player", 686),
       .playerNameText = &CreateText(panel, "PlayerNameText", "", BoldText(42), TopRect(-614, kWidth - 40, 64)),
@@ -57,7 +62,8 @@ MapPanel& BuildMapPanel(SceneObject& parent, Random& random) {
   frame.title.Object().SetName("SectNameText");
   const MapPanel::Parts parts{
       .common = BuildCommonParts(frame, 3),
-      .nextSectButton = &CreateButton(frame.panel, "NextSectButton", "下一宗门", ButtonLook::Plain, GridCell(kButtonRow, 3, 2)),
+      .nextSectButton =
+          &CreateButton(frame.panel, "NextSectButton", "下一宗门", ButtonLook::Plain, GridCell(kButtonRow, 3, 2)),
       .sectNameText = &frame.title,
       .countsText = &CreateText(frame.panel, "CountsText", "", BoldText(40), kEnemyHeading),
   };

@@ -16,8 +16,10 @@ CreateNameDialog& BuildCreateNameDialog(SceneObject& parent) {
   CreateArt(frame.root, "Cultivator", "meditation", TopRect(-400, 576, 528));
 
   const CreateNameDialog::Parts parts{
-      .nameInput = &CreateInput(frame.panel, "NameInput", "请输入名字（2-8个字）", {.limit = 24}, TopRect(-192, 720, kButtonHeight)),
-      .confirmButton = &CreateButton(frame.panel, "ConfirmButton", "确定", ButtonLook::Main, TopRect(-412, 420, kButtonHeight), 48),
+      .nameInput = &CreateInput(frame.panel, "NameInput", "请输入名字（2-8个字）", {.limit = 24},
+                                TopRect(-192, 720, kButtonHeight)),
+      .confirmButton =
+          &CreateButton(frame.panel, "ConfirmButton", "确定", ButtonLook::Main, TopRect(-412, 420, kButtonHeight), 48),
       .messageText = &RuntimeUi::CreateText(frame.panel, "MessageText", "", kStatus, TopRect(-308, 780, 92)),
   };
   return frame.root.Add<CreateNameDialog>(parts);

@@ -34,7 +34,8 @@ constexpr auto kEntries = std::to_array<Entry>({
 });
 
 ImageStyle Sheet(float cornerRadius, float borderWidth) {
-  return {.color = WithAlpha(kPaper, 0.93F), .cornerRadius = cornerRadius, .borderWidth = borderWidth, .borderColor = kInk};
+  return {
+      .color = WithAlpha(kPaper, 0.93F), .cornerRadius = cornerRadius, .borderWidth = borderWidth, .borderColor = kInk};
 }
 
 void BuildEntry(SceneObject& content, std::string name, const Entry& entry, Color ink, const Placement& placement) {
@@ -58,7 +59,8 @@ void BuildHeader(SceneObject& content) {
   BuildInfo(content, "TitleInfo", "称号", 38, TopLeft(kMargin, 140, 250, 58));
   CreateArt(content, "CrystalIcon", "icon_crystal", TopLeft(340, 142, 54, 54), kIndigo);
   CreateText(content, "CrystalText", "", BoldText(38, Alignment::MiddleLeft), TopLeft(400, 140, 420, 58));
-  RuntimeUi::CreateButton(content, "SettingsButton", "设置", {Sheet(10, 3), BoldText(40)}, TopLeft(kMargin + kWidth - 160, 44, 160, 88));
+  RuntimeUi::CreateButton(content, "SettingsButton", "设置", {Sheet(10, 3), BoldText(40)},
+                          TopLeft(kMargin + kWidth - 160, 44, 160, 88));
   BuildEntry(content, "LotteryButton", {"抽奖", "lottery"}, kCinnabar, TopLeft(kMargin + kWidth - 160, 152, 160, 184));
 }
 
@@ -82,9 +84,11 @@ void BuildStats(SceneObject& content) {
   CreateRule(content, TopLeft(kFirstRow.x, kFirstRow.y + 3 * kFirstRow.height - 1, kFirstRow.width, 2));
   for (int index = 0; index < kCount; ++index) {
     const int line = index / 2;
-    const Rect row{kFirstRow.x, kFirstRow.y + static_cast<float>(line) * kFirstRow.height, kFirstRow.width, kFirstRow.height};
+    const Rect row{kFirstRow.x, kFirstRow.y + static_cast<float>(line) * kFirstRow.height, kFirstRow.width,
+                   kFirstRow.height};
     SceneObject& stat = content.AddChild(ProfileView::StatName(index), GridCell(row, 2, index % 2, 72));
-    CreateText(stat, "CaptionText", *RowAt(ProfileView::kStatCaptions, index), Text(34, Alignment::MiddleLeft, kSoftInk), Inset(0, 0, 260, 0));
+    CreateText(stat, "CaptionText", *RowAt(ProfileView::kStatCaptions, index),
+               Text(34, Alignment::MiddleLeft, kSoftInk), Inset(0, 0, 260, 0));
     CreateText(stat, "ValueText", "", BoldText(36, Alignment::MiddleRight), Inset(160, 0, 0, 0));
   }
 }
@@ -98,7 +102,8 @@ void BuildProfilePanel(SceneObject& parent) {
   BuildStats(content);
   int index = 0;
   for (const Entry& entry : kEntries) {
-    BuildEntry(content, Concat("Entry_", entry.caption), entry, kIndigo, GridCell({kMargin, 1492, kWidth, 184}, 5, index++, 20));
+    BuildEntry(content, Concat("Entry_", entry.caption), entry, kIndigo,
+               GridCell({kMargin, 1492, kWidth, 184}, 5, index++, 20));
   }
 }
 

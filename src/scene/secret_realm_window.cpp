@@ -8,7 +8,12 @@ using namespace Theme;
 using namespace WindowKit;
 
 SecretRealmPanel& BuildSecretRealmPanel(SceneObject& parent) {
-  constexpr SecretRealmPanel::Card kOriginLandCard{.name = "OriginLandButton", .prefix = "Origin", .title = "起源之地", .layers = "100层", .requirement = "要求：灵海凝渊境", .rewards = "修为  装备材料"};
+  constexpr SecretRealmPanel::Card kOriginLandCard{.name = "OriginLandButton",
+                                                   .prefix = "Origin",
+                                                   .title = "起源之地",
+                                                   .layers = "100层",
+                                                   .requirement = "要求：灵海凝渊境",
+                                                   .rewards = "修为  装备材料"};
 
   const Frame frame = CreateFrame(parent, "SecretRealmPanel", "秘境", {1000, 1220});
   CreateArt(frame.panel, "Pagoda", "pagoda", TopLeft(7, 146, 986, 320), kIndigo);

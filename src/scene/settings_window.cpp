@@ -45,7 +45,8 @@ constexpr Placement FieldIn(float row, float width = kInnerWidth - kButtonWidth 
 }
 
 Button* ButtonIn(SceneObject& card, float row, std::string name, std::string_view caption, ButtonLook look) {
-  const Placement placement = TopLeft(kPadding + kInnerWidth - kButtonWidth, kHeadingHeight + row * kRowPitch, kButtonWidth, kRowHeight);
+  const Placement placement =
+      TopLeft(kPadding + kInnerWidth - kButtonWidth, kHeadingHeight + row * kRowPitch, kButtonWidth, kRowHeight);
   return &CreateButton(card, std::move(name), caption, look, placement, 40);
 }
 
@@ -70,16 +71,22 @@ SettingsDialog& BuildSettingsDialog(SceneObject& parent, Application& applicatio
   parts.setRecoveryPasswordButton = ButtonIn(recovery, 0, "SetRecoveryPasswordButton", "设置", ButtonLook::Ink);
 
   SceneObject& download = cards.Add("DownloadCard", "恢复存档", "将覆盖本机当前的角色", 2);
-  parts.downloadSaveCodeInput = &CreateInput(download, "DownloadSaveCodeInput", "请输入存档码", {}, FieldIn(0, kInnerWidth));
-  parts.downloadPasswordInput = &CreateInput(download, "DownloadPasswordInput", "请输入恢复密码", kPassword, FieldIn(1));
+  parts.downloadSaveCodeInput =
+      &CreateInput(download, "DownloadSaveCodeInput", "请输入存档码", {}, FieldIn(0, kInnerWidth));
+  parts.downloadPasswordInput =
+      &CreateInput(download, "DownloadPasswordInput", "请输入恢复密码", kPassword, FieldIn(1));
   parts.downloadSaveButton = ButtonIn(download, 1, "DownloadSaveButton", "恢复", ButtonLook::Ink);
 
-  parts.statusText = &CreateText(frame.panel, "StatusText", "", kStatus, TopRect(8 - cards.Bottom(), kContentWidth, 160));
+  parts.statusText =
+      &CreateText(frame.panel, "StatusText", "", kStatus, TopRect(8 - cards.Bottom(), kContentWidth, 160));
   const RuntimeUi::ButtonStyle bare{{.color = kTransparent}, Text(40, Alignment::MiddleCenter, kSoftInk)};
-  parts.versionButton = &RuntimeUi::CreateButton(frame.panel, "VersionButton", "版本号", bare, Anchored({0.5F, 0}, {0, 40}, {400, 88}));
+  parts.versionButton =
+      &RuntimeUi::CreateButton(frame.panel, "VersionButton", "版本号", bare, Anchored({0.5F, 0}, {0, 40}, {400, 88}));
   parts.versionText = parts.versionButton->Caption();
-  parts.advancedContentRoot = &CreateText(frame.panel, "AdvancedContent", Concat("服务器 ", serverUrl), Text(28, Alignment::MiddleCenter, kSoftInk),
-                                          Anchored({0.5F, 0}, {0, 16}, {kContentWidth, 40})).Object();
+  parts.advancedContentRoot =
+      &CreateText(frame.panel, "AdvancedContent", Concat("服务器 ", serverUrl),
+                  Text(28, Alignment::MiddleCenter, kSoftInk), Anchored({0.5F, 0}, {0, 16}, {kContentWidth, 40}))
+           .Object();
   return frame.root.Add<SettingsDialog>(parts, application);
 }
 

@@ -46,6 +46,16 @@ InputField& CreateInput(SceneObject& parent, std::string name, std::string_view 
   return RuntimeUi::CreateInput(parent, std::move(name), placeholder, style, rules, placement);
 }
 
+Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement) {
+  SceneObject& content = RuntimeUi::CreateScrollView(parent, name + "Scroll", placement, 0, name).Content();
+  // Clear of the scroll indicator.
+  content.Place({.anchorMin = {0, 1}, .pivot = {0, 1}, .size = {-16, 0}});
+  Label& text = content.Add<Label>(
+      "", TextStyle{.size = fontSize, .alignment = Alignment::UpperLeft, .color = kInk, .truncate = false});
+  content.Add<TextHeightFitter>();
+  return text;
+}
+
 Image& CreateArt(SceneObject& parent, std::string name, std::string art, const Placement& placement, Color tint) {
   const ImageStyle style{.color = tint, .art = std::move(art), .catchesPointer = false};
   return RuntimeUi::CreateImage(parent, std::move(name), style, placement);

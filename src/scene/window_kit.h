@@ -40,6 +40,9 @@ SceneObject& CreateCard(SceneObject& parent, std::string name, const Placement& 
 InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,
                         const Placement& placement);
 
+/// An empty text of any length, in a scroll view that is named after it.
+Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement);
+
 /// A picture from the art folder, which lets the pointer through. Art drawn in white takes the tint as its ink.
 Image& CreateArt(SceneObject& parent, std::string name, std::string art, const Placement& placement,
                  Color tint = kWhite);

@@ -24,7 +24,8 @@ Routine<> ShowWithServerTrainingRoutine(GameSession& session, Panel* panel, cons
 
 Color GetFloatingTextColor(RealmAscensionResultType type) {
   if (type == RealmAscensionResultType::Success) return kSuccessFloatingTextColor;
-  return type == RealmAscensionResultType::InsufficientCultivation ? kFailureFloatingTextColor : kNeutralFloatingTextColor;
+  return type == RealmAscensionResultType::InsufficientCultivation ? kFailureFloatingTextColor
+                                                                   : kNeutralFloatingTextColor;
 }
 
 /// A player who cannot afford the step hears so without a request.
@@ -56,7 +57,9 @@ void HandleAscendClicked(GameSession& session) {
   if (!session.routines.ascend.Running()) session.routines.ascend = session.Start(AscendRealmRoutine(session));
 }
 
-void HandleCharacterClicked(GameSession& session) { Open(session, session.screen.equipmentPanel, session.tables.equipment); }
+void HandleCharacterClicked(GameSession& session) {
+  Open(session, session.screen.equipmentPanel, session.tables.equipment);
+}
 
 void HandleGuardClicked(GameSession& session) { Open(session, session.screen.guardPanel); }
 

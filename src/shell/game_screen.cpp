@@ -55,6 +55,7 @@ void GameScreen::ForgetPlayer() const {
   }
   if (mapPanel != nullptr) mapPanel->ClearLog();
   if (originLandBattlePanel != nullptr) originLandBattlePanel->ClearLog();
+  if (cavePanel != nullptr) cavePanel->ClearResult();
 }
 
 void GameScreen::ShowProfile() const {
@@ -92,8 +93,9 @@ void GameScreen::ReportInSettings(bool succeeded, std::string_view message) cons
 }
 
 std::array<Window*, 13> GameScreen::RuntimePanels() const {
-  return {settingsDialog, equipmentPanel, backpackPanel, mapPanel, forbiddenLandPanel, secretRealmPanel, guardPanel,
-          fairyPetPanel, originLandBattlePanel, skillPanel, cavePanel, marketPanel, lotteryPanel};
+  return {settingsDialog, equipmentPanel, backpackPanel,         mapPanel,   forbiddenLandPanel, secretRealmPanel,
+          guardPanel,     fairyPetPanel,  originLandBattlePanel, skillPanel, cavePanel,          marketPanel,
+          lotteryPanel};
 }
 
 }  // namespace Halvenor

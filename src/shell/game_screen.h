@@ -48,7 +48,7 @@ struct GameScreen {
   /// Hides the thirteen windows.
   void HideRuntimePanels() const;
 
-  /// Closes the windows that show a player, which ends their battles and requests, and empties the battle logs.
+  /// Closes the windows that show a player, which ends their battles and requests, and empties their logs.
   void ForgetPlayer() const;
 
   /// These three each show one of the profile, the name dialog and neither.

@@ -14,7 +14,8 @@ void Bind(Panel* panel, Arguments&&... arguments) {
 
 }  // namespace
 
-GameSession::GameSession(const HostServices& hostServices, const GameTables& gameTables, std::string_view saveServerBaseUrl)
+GameSession::GameSession(const HostServices& hostServices, const GameTables& gameTables,
+                         std::string_view saveServerBaseUrl)
     : host(hostServices),
       tables(gameTables),
       localSave(host),

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
+#include "online/server_clock.h"
 #include "online/server_time_client.h"
 #include "platform/host_services.h"
 #include "save/local_save_service.h"
 #include "shell/game_screen.h"
-#include "shell/server_clock.h"
 
 namespace Halvenor {
 

@@ -12,14 +12,13 @@ using namespace ServerCommands;
 
 constexpr std::string_view kBagFullMessage = "背包空间不足";
 
-void DisplayLotteryNetworkFailure(const GameSession& session, std::string_view message = "境界不足") {
-  session.screen.lotteryPanel->HandleResult({ActionResult::Fail(std::string(message))}, /*notify=*/false);
-  session.screen.messages.ShowFailure(message);
-}
-
 void DisplayResult(const GameSession& session, const LotteryActionResult& result) {
   session.screen.lotteryPanel->DisplayOnlineDrawResult(result);
   session.screen.messages.ShowOutcome(result.succeeded, result.message);
+}
+
+void DisplayLotteryNetworkFailure(const GameSession& session, std::string_view message = "境界不足") {
+  DisplayResult(session, {ActionResult::Fail(std::string(message))});
 }
 
 /// Why the draw cannot be made. Each prize may need a slot of its own.

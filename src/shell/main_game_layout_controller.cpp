@@ -53,8 +53,9 @@ void MainGameLayoutController::OnEnable() {
 // A manual upload and a redeem are left to finish.
 void MainGameLayoutController::OnDisable() {
   const ShellRoutines& routines = session_.routines;
-  for (const RoutineHandle& routine : {routines.saveStatus, routines.autoUpload, routines.ascend, routines.recoveryPassword,
-                                       routines.saveDownload, routines.forbiddenLand, routines.lotteryDraw, routines.lotteryConfig}) {
+  for (const RoutineHandle& routine :
+       {routines.saveStatus, routines.autoUpload, routines.ascend, routines.recoveryPassword, routines.saveDownload,
+        routines.forbiddenLand, routines.lotteryDraw, routines.lotteryConfig}) {
     routine.Stop();
   }
 }
@@ -70,7 +71,8 @@ void MainGameLayoutController::BindDialogEvents() {
   Listen(screen.privacyConsentDialog->accepted, [this] { HandlePrivacyAccepted(); });
   Listen(screen.privacyConsentDialog->rejected, [this] { HandlePrivacyRejected(); });
   if (screen.createNameDialog != nullptr) {
-    Listen(screen.createNameDialog->createRequested, [this](const std::string& name) { HandleCreateNameRequested(name); });
+    Listen(screen.createNameDialog->createRequested,
+           [this](const std::string& name) { HandleCreateNameRequested(name); });
   }
   SettingsDialog* settings = screen.settingsDialog;
   Route(settings, &SettingsDialog::uploadRequested, &CloudSync::HandleUploadRequested);
@@ -90,7 +92,8 @@ void MainGameLayoutController::BindPanelEvents() {
   Route(screen.backpackPanel, &BackpackPanel::useReplacementConfirmed, &HandleBackpackUseReplacementConfirmed);
   Route(screen.backpackPanel, &BackpackPanel::statusRequested, &HandlePanelStatusRequested);
   Route(screen.backpackPanel, &BackpackPanel::sellCompleted, &HandleBackpackSellCompleted);
-  Route(screen.backpackPanel, &BackpackPanel::skillBookAutoSellSettingsChanged, &HandleSkillBookAutoSellSettingsChanged);
+  Route(screen.backpackPanel, &BackpackPanel::skillBookAutoSellSettingsChanged,
+        &HandleSkillBookAutoSellSettingsChanged);
   Route(screen.mapPanel, &MapPanel::mapActionCompleted, &HandleMapActionCompleted);
   Route(screen.forbiddenLandPanel, &ForbiddenLandPanel::phantomForestRequested, &HandlePhantomForestRequested);
   Route(screen.secretRealmPanel, &SecretRealmPanel::originLandRequested, &HandleOriginLandRequested);
@@ -98,8 +101,10 @@ void MainGameLayoutController::BindPanelEvents() {
   Route(screen.secretRealmPanel, &SecretRealmPanel::cultivationSanctumRequested, &HandleCultivationSanctumRequested);
   Route(screen.guardPanel, &GuardPanel::guardChanged, &HandleGuardChanged);
   Route(screen.fairyPetPanel, &FairyPetPanel::fairyPetChanged, &HandleFairyPetChanged);
-  Route(screen.originLandBattlePanel, &OriginLandBattlePanel::originLandActionCompleted, &HandleOriginLandActionCompleted);
-  Route(screen.originLandBattlePanel, &OriginLandBattlePanel::phantomForestTimeConsumed, &HandlePhantomForestTimeConsumed);
+  Route(screen.originLandBattlePanel, &OriginLandBattlePanel::originLandActionCompleted,
+        &HandleOriginLandActionCompleted);
+  Route(screen.originLandBattlePanel, &OriginLandBattlePanel::phantomForestTimeConsumed,
+        &HandlePhantomForestTimeConsumed);
   Route(screen.skillPanel, &SkillPanel::skillChanged, &HandleSkillChanged);
   Route(screen.cavePanel, &CavePanel::caveActionCompleted, &HandleCaveActionCompleted);
   Route(screen.marketPanel, &MarketPanel::rewardClaimed, &HandleMarketRewardClaimed);
@@ -152,8 +157,9 @@ void MainGameLayoutController::InitializePlayerState() {
 
 void MainGameLayoutController::HandleCreateNameRequested(std::string_view rawName) {
   const GameScreen& screen = session_.screen;
-  const ActionResult named = session_.mode == PlayMode::Blocked ? ActionResult::Fail(std::string(kDataAnomalyMessage))
-                                                                : session_.state.TryCreateName(rawName, session_.host.clock);
+  const ActionResult named = session_.mode == PlayMode::Blocked
+                                 ? ActionResult::Fail(std::string(kDataAnomalyMessage))
+                                 : session_.state.TryCreateName(rawName, session_.host.clock);
   if (!named.succeeded) {
     screen.createNameDialog->SetMessage(named.message);
     return;

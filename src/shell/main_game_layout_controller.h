@@ -16,7 +16,8 @@ struct GameSettings {
 class MainGameLayoutController : public Component {
  public:
   /// The services and the tables must outlive it.
-  MainGameLayoutController(SceneObject& object, const HostServices& host, const GameTables& tables, const GameSettings& settings)
+  MainGameLayoutController(SceneObject& object, const HostServices& host, const GameTables& tables,
+                           const GameSettings& settings)
       : Component(object), developer_(settings.developer), session_(host, tables, settings.saveServerBaseUrl) {}
 
   const PlayerState& GetPlayerState() const { return session_.state; }

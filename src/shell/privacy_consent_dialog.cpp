@@ -11,7 +11,8 @@ constexpr TextStyle Bold(int size, Color color = kBlack, Alignment alignment = A
   return {.size = size, .font = FontStyle::Bold, .alignment = alignment, .color = color, .truncate = false};
 }
 
-Button* CreateChoice(SceneObject& panel, std::string name, std::string_view caption, Color color, const Placement& placement) {
+Button* CreateChoice(SceneObject& panel, std::string name, std::string_view caption, Color color,
+                     const Placement& placement) {
   Button& button = CreateDialogButton(panel, std::move(name), caption, color, placement);
   button.Caption()->Object().SetName("LabelText");
   return &button;
@@ -39,10 +40,14 @@ PrivacyConsentDialog& PrivacyConsentDialog::CreateDefault(SceneObject& parent, c
 
   Parts parts{.scrollRect = &CreatePolicyScroll(panel)};
   parts.contentText = parts.scrollRect->Content().Get<Label>();
-  parts.openPolicyButton = CreateChoice(panel, "OpenPolicyButton", kOpenPolicyCaption, {0.12F, 0.22F, 0.34F}, TopLeft(170, 1090, 560, 82));
-  parts.acceptButton = CreateChoice(panel, "AcceptButton", "同意并进入", {0.1F, 0.34F, 0.72F}, TopLeft(105, 1215, 300, 90));
-  parts.rejectButton = CreateChoice(panel, "RejectButton", "拒绝并退出", {0.68F, 0.15F, 0.12F}, TopLeft(495, 1215, 300, 90));
-  parts.messageText = &CreateText(panel, "MessageText", "", Bold(30, {0.72F, 0.08F, 0.06F}), TopLeft(80, 1330, 740, 58));
+  parts.openPolicyButton =
+      CreateChoice(panel, "OpenPolicyButton", kOpenPolicyCaption, {0.12F, 0.22F, 0.34F}, TopLeft(170, 1090, 560, 82));
+  parts.acceptButton =
+      CreateChoice(panel, "AcceptButton", "同意并进入", {0.1F, 0.34F, 0.72F}, TopLeft(105, 1215, 300, 90));
+  parts.rejectButton =
+      CreateChoice(panel, "RejectButton", "拒绝并退出", {0.68F, 0.15F, 0.12F}, TopLeft(495, 1215, 300, 90));
+  parts.messageText =
+      &CreateText(panel, "MessageText", "", Bold(30, {0.72F, 0.08F, 0.06F}), TopLeft(80, 1330, 740, 58));
   return root.Add<PrivacyConsentDialog>(parts, developer);
 }
 

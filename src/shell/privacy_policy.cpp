@@ -18,7 +18,8 @@ constexpr std::string_view kHeading = R"(青岚渺境隐私协议
 更新日期：2026年6月1日
 生效日期：2026年6月1日)";
 
-constexpr std::string_view kBody = R"(我们重视你的个人信息和隐私保护。本协议用于说明我们在你使用游戏及相关服务时，如何收集、使用、保存和保护相关信息。
+constexpr std::string_view kBody =
+    R"(我们重视你的个人信息和隐私保护。本协议用于说明我们在你使用游戏及相关服务时，如何收集、使用、保存和保护相关信息。
 
 一、我们可能收集的信息
 1. 设备与运行信息：设备型号、系统版本、应用版本、崩溃或错误日志，用于保障游戏运行、异常排查和安全保护。
@@ -54,8 +55,9 @@ std::string Detail(std::string_view contact) { return OrDefault(contact, "未提
 std::string_view SummaryText() { return kSummary; }
 
 std::string FullPolicyText(const DeveloperContacts& developer) {
-  return Concat(kHeading, "\n\n《青岚渺境》由个人开发者（", Detail(developer.name), "）提供。", kBody, "\n\n七、联系我们\n开发者：", Detail(developer.name),
-                "\n邮箱：", Detail(developer.email), "\nQQ：", Detail(developer.qq), "\nQQ群：", Detail(developer.qqGroup), "\n\n", kClosing);
+  return Concat(kHeading, "\n\n《青岚渺境》由个人开发者（", Detail(developer.name), "）提供。", kBody,
+                "\n\n七、联系我们\n开发者：", Detail(developer.name), "\n邮箱：", Detail(developer.email), "\nQQ：",
+                Detail(developer.qq), "\nQQ群：", Detail(developer.qqGroup), "\n\n", kClosing);
 }
 
 }  // namespace Halvenor::PrivacyPolicy

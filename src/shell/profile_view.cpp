@@ -13,7 +13,8 @@ std::vector<std::string> StatValues(const PlayerCombatStats& stats) {
   std::vector values{FormatNumber(stats.life),           FormatNumber(stats.holyPower) + "倍",
                      FormatNumber(stats.physicalAttack), FormatNumber(stats.physicalDefense),
                      FormatNumber(stats.magicAttack),    FormatNumber(stats.magicDefense)};
-  for (const CombatPercentRule& rule : kCombatPercentRules) values.push_back(Concat((*stats.percents).*rule.member, '%'));
+  for (const CombatPercentRule& rule : kCombatPercentRules)
+    values.push_back(Concat((*stats.percents).*rule.member, '%'));
   return values;
 }
 
@@ -43,7 +44,8 @@ void ProfileView::Refresh(const PlayerState& state, const GameTables& tables) co
   SetText("NameInfo", state.identity.playerName);
   SetText("TitleInfo/ValueText", GetPathModeDisplayName(state.realm.pathMode));
   SetText("RealmInfo/ValueText", GetCurrentDisplayName(state, tables.realms));
-  SetText("CultivationText", Concat("修为 ", FormatNumber(state.cultivation), '/', next ? FormatNumber(*next) : "已满"));
+  SetText("CultivationText",
+          Concat("修为 ", FormatNumber(state.cultivation), '/', next ? FormatNumber(*next) : "已满"));
   SetText("CrystalText", Concat("晶石 ", FormatNumber(state.crystals)));
 
   int index = 0;

@@ -14,8 +14,9 @@ namespace Halvenor {
 class ProfileView {
  public:
   /// The captions of the eighteen stats, row by row, the left one first.
-  static constexpr auto kStatCaptions = std::to_array<std::string_view>(
-      {"生命", "圣力", "物攻", "物防", "法攻", "法防", "命中", "躲避", "穿透", "格挡", "减伤", "增伤", "反伤", "破防", "暴击率", "暴击伤害", "攻速", "最终伤害"});
+  static constexpr auto kStatCaptions =
+      std::to_array<std::string_view>({"生命", "圣力", "物攻", "物防", "法攻", "法防", "命中", "躲避", "穿透", "格挡",
+                                       "减伤", "增伤", "反伤", "破防", "暴击率", "暴击伤害", "攻速", "最终伤害"});
 
   /// The name of the object that holds a stat's "ValueText": "LeftStat_01", "RightStat_01", "LeftStat_02", ...
   static std::string StatName(int index);

@@ -18,7 +18,8 @@ struct Destination {
 
 constexpr Destination kOriginLand{SecretRealmBattleMode::OriginLand, &OriginLandService::CanEnter, true};
 constexpr Destination kJiukuiXianxu{SecretRealmBattleMode::JiukuiXianxu, &JiukuiXianxuService::CanEnter, true};
-constexpr Destination kCultivationSanctum{SecretRealmBattleMode::CultivationSanctum, &CultivationSanctumService::CanEnter};
+constexpr Destination kCultivationSanctum{SecretRealmBattleMode::CultivationSanctum,
+                                          &CultivationSanctumService::CanEnter};
 constexpr Destination kPhantomForest{SecretRealmBattleMode::PhantomForest, &PhantomForestService::CanEnter};
 
 /// Leaves the entry window for the battle, or says there why not.
@@ -52,7 +53,8 @@ Routine<bool> FetchForestDay(GameSession& session) {
   panel.SetStatus("正在获取服务器时间");
   const ServerTimeResult time = co_await ServerTime::Fetch(session, ServerTime::VersionRefusal::Shown);
   if (time.success && session.state.phantomForest.EnsureDailyReset(time.beijingDateKey)) session.SaveCurrentState();
-  panel.SetStatus(time.isClientVersionUnsupported ? ServerCommands::BuildClientVersionUnsupportedMessage(time.message) : "");
+  panel.SetStatus(time.isClientVersionUnsupported ? ServerCommands::BuildClientVersionUnsupportedMessage(time.message)
+                                                  : "");
   panel.SetServerTimeReady(time.success);
   co_return time.success;
 }
@@ -84,13 +86,17 @@ void HandleSecretRealmClicked(GameSession& session) {
 
 void HandleOriginLandRequested(GameSession& session) { session.Start(EnterSecretRealmRoutine(session, kOriginLand)); }
 
-void HandleJiukuiXianxuRequested(GameSession& session) { session.Start(EnterSecretRealmRoutine(session, kJiukuiXianxu)); }
+void HandleJiukuiXianxuRequested(GameSession& session) {
+  session.Start(EnterSecretRealmRoutine(session, kJiukuiXianxu));
+}
 
 void HandleCultivationSanctumRequested(GameSession& session) {
   session.Start(EnterSecretRealmRoutine(session, kCultivationSanctum));
 }
 
-void HandleForbiddenLandClicked(GameSession& session) { StartForbiddenLandRoutine(session, ShowForbiddenLandRoutine(session)); }
+void HandleForbiddenLandClicked(GameSession& session) {
+  StartForbiddenLandRoutine(session, ShowForbiddenLandRoutine(session));
+}
 
 void HandlePhantomForestRequested(GameSession& session) {
   StartForbiddenLandRoutine(session, HandlePhantomForestRequestedRoutine(session));

@@ -42,7 +42,9 @@ void SettingsDialog::SetSaveCode(std::string_view saveCode) {
 
 void SettingsDialog::SetStatus(std::string_view status) const { SetText(parts_.statusText, status); }
 
-void SettingsDialog::SetUploadInteractable(bool interactable) const { SetInteractable(parts_.uploadButton, interactable); }
+void SettingsDialog::SetUploadInteractable(bool interactable) const {
+  SetInteractable(parts_.uploadButton, interactable);
+}
 
 void SettingsDialog::SetRedeemInteractable(bool interactable) const {
   SetAllInteractable({parts_.redeemCodeInput, parts_.redeemButton}, interactable);
@@ -53,7 +55,8 @@ void SettingsDialog::SetRecoveryInteractable(bool interactable) const {
 }
 
 void SettingsDialog::SetDownloadInteractable(bool interactable) const {
-  SetAllInteractable({parts_.downloadSaveCodeInput, parts_.downloadPasswordInput, parts_.downloadSaveButton}, interactable);
+  SetAllInteractable({parts_.downloadSaveCodeInput, parts_.downloadPasswordInput, parts_.downloadSaveButton},
+                     interactable);
 }
 
 void SettingsDialog::ClearRedeemCode() const { SetText(parts_.redeemCodeInput, ""); }
@@ -70,7 +73,8 @@ void SettingsDialog::OnEnable() {
   OnClick(parts_.versionButton, [this] { HandleVersionClicked(); });
   OnClick(parts_.uploadButton, [this] { uploadRequested.Raise(); });
   OnClick(parts_.redeemButton, [this] { redeemRequested.Raise(GetText(parts_.redeemCodeInput)); });
-  OnClick(parts_.setRecoveryPasswordButton, [this] { recoveryPasswordSetRequested.Raise(GetText(parts_.recoveryPasswordInput)); });
+  OnClick(parts_.setRecoveryPasswordButton,
+          [this] { recoveryPasswordSetRequested.Raise(GetText(parts_.recoveryPasswordInput)); });
   OnClick(parts_.downloadSaveButton, [this] {
     saveDownloadRequested.Raise(GetText(parts_.downloadSaveCodeInput), GetText(parts_.downloadPasswordInput));
   });

@@ -40,13 +40,15 @@ Routine<> UseBoostCardRoutine(GameSession& session, InventorySlotView slot, std:
   if (!time.success) {
     CompleteBackpackUse(session, ActionResult::Fail(time.message));
   } else if (!replace && RequiresReplacementConfirmation(session.state, slot.itemId, now)) {
-    session.screen.backpackPanel->ShowUseReplacementConfirmation(BuildReplacementMessage(session.state, slot.itemId, now), slot, slot.LimitQuantity(quantity));
+    session.screen.backpackPanel->ShowUseReplacementConfirmation(
+        BuildReplacementMessage(session.state, slot.itemId, now), slot, slot.LimitQuantity(quantity));
   } else {
     CompleteBackpackUse(session, TryUseCard(session.state, slot, quantity, now, replace));
   }
 }
 
-void Use(GameSession& session, const InventorySlotView& slot, std::int64_t quantity, bool forceCultivationBoostReplace) {
+void Use(GameSession& session, const InventorySlotView& slot, std::int64_t quantity,
+         bool forceCultivationBoostReplace) {
   if (!session.CanUseGameplay()) return;
   if (slot.category == InventoryCategory::Tool && CultivationBoostService::IsBoostCard(slot.itemId)) {
     session.Start(UseBoostCardRoutine(session, slot, quantity, forceCultivationBoostReplace));
@@ -69,11 +71,15 @@ ActionResult TryUseToolItem(PlayerState& state, const GameTables& tables, const 
                             std::int64_t quantity, Random& random) {
   const std::string_view id = slot.itemId;
   if (slot.category != InventoryCategory::Tool) return ActionResult::Fail("该物品暂时不能使用");
-  if (id == kExtremeRealmTokenItemId) return TryActivateRealmPathToken(state, tables.realms, RealmPathMode::Extreme, id);
-  if (id == kBreakLimitRealmTokenItemId) return TryActivateRealmPathToken(state, tables.realms, RealmPathMode::BreakLimit, id);
-  if (InventoryRuleService::TryGetSkillBookInfo(id)) return SkillActionService::TryLearnSkillBook(state, tables.skills, id, random);
+  if (id == kExtremeRealmTokenItemId)
+    return TryActivateRealmPathToken(state, tables.realms, RealmPathMode::Extreme, id);
+  if (id == kBreakLimitRealmTokenItemId)
+    return TryActivateRealmPathToken(state, tables.realms, RealmPathMode::BreakLimit, id);
+  if (InventoryRuleService::TryGetSkillBookInfo(id))
+    return SkillActionService::TryLearnSkillBook(state, tables.skills, id, random);
   if (LotteryPackageService::IsLotteryPackage(id)) return LotteryPackageService::TryUse(state, slot, quantity, random);
-  if (id == kEquipmentSoul100PercentItemId) return ActionResult::Of(EquipmentUpgradeService::TryUsePerfectCompatibilityItem(state));
+  if (id == kEquipmentSoul100PercentItemId)
+    return ActionResult::Of(EquipmentUpgradeService::TryUsePerfectCompatibilityItem(state));
   if (id == kCaveSpirit100PercentItemId) return CaveService::TryUsePerfectSpiritItem(state);
   if (id == kBookSpirit100PercentItemId) return SkillActionService::TryUsePerfectBookSpiritItem(state);
   if (id == kFairyPetStage6TokenItemId) return FairyPetService::TryUseStageToken(state, 6, id);

@@ -7,7 +7,8 @@ namespace {
 
 bool IsFailurePanelStatus(std::string_view message) {
   constexpr std::array kFailureWords{"暂未开放", "暂时不能使用", "暂不能使用", "不可出售"};
-  return std::ranges::any_of(kFailureWords, [&](const char* words) { return message.find(words) != std::string_view::npos; });
+  return std::ranges::any_of(kFailureWords,
+                             [&](const char* words) { return message.find(words) != std::string_view::npos; });
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ void HandleMapActionCompleted(GameSession& session, const MapActionResult& resul
 }
 
 void HandleOriginLandActionCompleted(GameSession& session, const MapActionResult& result) {
-  Complete(session, {result.succeeded, result.stateChanged, result.message}, {session.screen.originLandBattlePanel, session.screen.backpackPanel});
+  Complete(session, {result.succeeded, result.stateChanged, result.message},
+           {session.screen.originLandBattlePanel, session.screen.backpackPanel});
 }
 
 void HandlePhantomForestTimeConsumed(GameSession& session) {
@@ -71,7 +73,8 @@ void HandleSkillBookAutoSellSettingsChanged(GameSession& session, const std::str
 
 void HandlePanelStatusRequested(GameSession& session, const std::string& message) {
   if (IsBlank(message)) return;
-  session.screen.messages.ShowFloatingText(message, IsFailurePanelStatus(message) ? kFailureFloatingTextColor : kNeutralFloatingTextColor);
+  session.screen.messages.ShowFloatingText(
+      message, IsFailurePanelStatus(message) ? kFailureFloatingTextColor : kNeutralFloatingTextColor);
 }
 
 }  // namespace Halvenor::WindowResults

@@ -20,7 +20,8 @@ struct ActionResult {
 
   /// The same of a result that has a type of its own, and changes the state exactly when it succeeds.
   static ActionResult Of(const auto& result) {
-    return {.succeeded = result.Succeeded(), .stateChanged = result.Succeeded(), .message = std::string(result.Message())};
+    return {
+        .succeeded = result.Succeeded(), .stateChanged = result.Succeeded(), .message = std::string(result.Message())};
   }
 };
 

@@ -48,7 +48,8 @@ class LotteryState {
   bool TrySpendLotteryExchangePoints(std::int64_t cost, LotteryExchangeKind kind);
 
   /// `snapshot` with the purchases that this state has made since it was `earlier`, of which the server cannot know.
-  ServerLotteryStateSnapshot WithPurchasesSince(const LotteryState& earlier, const ServerLotteryStateSnapshot& snapshot) const;
+  ServerLotteryStateSnapshot WithPurchasesSince(const LotteryState& earlier,
+                                                const ServerLotteryStateSnapshot& snapshot) const;
 
   bool operator==(const LotteryState&) const = default;
 

@@ -18,8 +18,9 @@ void BattlePanel::Refresh() {
 
   const std::optional<EnemyPreview> preview = RefreshScreen();
   const BattleSession* battle = preview ? ActiveBattle() : nullptr;
-  const EnemyPreview enemy = battle != nullptr ? EnemyPreview{battle->enemy.RealmCombatDisplayName(), battle->enemyMaxLife}
-                                               : preview.value_or(EnemyPreview{});
+  const EnemyPreview enemy = battle != nullptr
+                                 ? EnemyPreview{battle->enemy.RealmCombatDisplayName(), battle->enemyMaxLife}
+                                 : preview.value_or(EnemyPreview{});
   SetText(common_.enemyRealmText, enemy.realmText);
   SetText(common_.playerNameText, preview ? playerState_->identity.playerName : "");
   const std::string inlineRealm = common_.enemyRealmText == nullptr ? InlineRealm(enemy.realmText) : "";
@@ -27,7 +28,8 @@ void BattlePanel::Refresh() {
     common_.enemyHealth.Show(battle->enemyLife, enemy.life, inlineRealm);
     common_.playerHealth.Show(battle->playerLife, battle->playerMaxLife);
   } else {
-    const Amount life = preview ? MapChallengeService::BuildPlayerStats(*playerState_, tables_->equipment).life : Amount{};
+    const Amount life =
+        preview ? MapChallengeService::BuildPlayerStats(*playerState_, tables_->equipment).life : Amount{};
     common_.enemyHealth.Show(enemy.life, enemy.life, inlineRealm);
     common_.playerHealth.Show(life, life);
   }

@@ -21,7 +21,8 @@ float FullWidth(const SceneObject& bar) {
 void HealthBar::Show(std::int64_t life, std::int64_t maxLife, std::string_view suffix) const {
   RuntimeUi::SetText(lifeText, Concat("生命 ", FormatNumber(life), '/', FormatNumber(maxLife), suffix));
   if (fillImage == nullptr) return;
-  const double fraction = maxLife > 0 ? std::clamp(static_cast<double>(life) / static_cast<double>(maxLife), 0.0, 1.0) : 0;
+  const double fraction =
+      maxLife > 0 ? std::clamp(static_cast<double>(life) / static_cast<double>(maxLife), 0.0, 1.0) : 0;
   fillImage->SetColor(kHealthBarRed);
   fillImage->Object().SetWidth(static_cast<float>(fraction) * FullWidth(fillImage->Object()));
 }

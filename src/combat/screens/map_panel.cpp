@@ -47,7 +47,9 @@ std::string MapPanel::InlineRealm(std::string_view realmText) const {
   return IsBlank(realmText) ? "" : Concat("\n<size=34>", realmText, "</size>");
 }
 
-void MapPanel::BeginChallenge() { StartBattleLoop(IsAutoChallengeEnabled() ? TryStartAutoBattle() : StartCurrentBattle()); }
+void MapPanel::BeginChallenge() {
+  StartBattleLoop(IsAutoChallengeEnabled() ? TryStartAutoBattle() : StartCurrentBattle());
+}
 
 MapActionResult MapPanel::FightOneRound() {
   return MapChallengeService::FightOneRound(*Player(), *Tables(), *activeBattle_, random_);
@@ -73,7 +75,8 @@ void MapPanel::HandleNextSectClicked() {
     SetStatus("战斗中");
     return;
   }
-  ApplyTerminalResult(HasMap() ? MapChallengeService::TryAdvanceSect(*Player(), Tables()->map) : MapActionResult::Fail(kMissingMapMessage));
+  ApplyTerminalResult(HasMap() ? MapChallengeService::TryAdvanceSect(*Player(), Tables()->map)
+                               : MapActionResult::Fail(kMissingMapMessage));
 }
 
 }  // namespace Halvenor

@@ -79,14 +79,17 @@ BattlePanel::EnemyPreview OriginLandBattlePanel::PreviewEnemy() const {
             CultivationSanctumService::TryGetEnemyAttribute(realms).value_or(0)};
   }
   // These two draw their enemy only when the battle starts.
-  return {battleMode_ == JiukuiXianxu ? JiukuiXianxuService::BuildEnemyRangeText() : PhantomForestService::BuildEnemyRangeText()};
+  return {battleMode_ == JiukuiXianxu ? JiukuiXianxuService::BuildEnemyRangeText()
+                                      : PhantomForestService::BuildEnemyRangeText()};
 }
 
 void OriginLandBattlePanel::RefreshCultivationBoostText() {
   Label*& text = parts_.cultivationBoostText;
-  SceneObject* parent = Common().statusText != nullptr ? Common().statusText->Object().Parent() : Object().Find("Panel");
+  SceneObject* parent =
+      Common().statusText != nullptr ? Common().statusText->Object().Parent() : Object().Find("Panel");
   if (text == nullptr && parent != nullptr) {
-    text = &CreateText(*parent, "CultivationBoostText", "", {.size = 32, .alignment = Alignment::MiddleLeft}, TopLeft(70, 842, 860, 38));
+    text = &CreateText(*parent, "CultivationBoostText", "", {.size = 32, .alignment = Alignment::MiddleLeft},
+                       TopLeft(70, 842, 860, 38));
   }
   RuntimeUi::SetActive(text, battleMode_ == CultivationSanctum || battleMode_ == PhantomForest);
   if (battleMode_ == CultivationSanctum) {
@@ -133,7 +136,8 @@ MapActionResult OriginLandBattlePanel::FightOneRound() {
   if (battleMode_ == OriginLand) return OriginLandService::FightOneRound(state, *Tables(), *activeBattle_, random_);
   if (battleMode_ == JiukuiXianxu) return JiukuiXianxuService::FightOneRound(state, *Tables(), *activeBattle_, random_);
   if (battleMode_ == CultivationSanctum) {
-    return CultivationSanctumService::FightOneRound(state, *Tables(), *activeBattle_, GetPanelServerUnixSeconds(), random_);
+    return CultivationSanctumService::FightOneRound(state, *Tables(), *activeBattle_, GetPanelServerUnixSeconds(),
+                                                    random_);
   }
   if (const auto outOfTime = ConsumePhantomForestBattleTime()) return *outOfTime;
   return PhantomForestService::FightOneRound(state, *Tables(), *activeBattle_, random_);
@@ -148,7 +152,7 @@ Routine<bool> OriginLandBattlePanel::TryChainBattle() {
 Routine<bool> OriginLandBattlePanel::TryApplyServerDailyResetRoutine() {
   if (Tower() == nullptr) co_return false;
   const ServerTimeResult time = co_await timeClient_->Fetch(*Player());
-  if (time.isClientVersionUnsupported) Report(Notice(OrDefault(time.message, kClientVersionUnsupportedMessage)));
+  if (time.isClientVersionUnsupported) Report(Notice(time.message));
   if (!time.success || !Tower()->EnsureDailyReset(time.beijingDateKey)) co_return false;
 
   MapActionResult reset = MapActionResult::NothingLeft("秘境已刷新");

@@ -32,8 +32,8 @@ class OriginLandBattlePanel : public BattlePanel {
 
   /// Another mode abandons the battle. The log is cleared, except when the origin land is bound again.
   /// `serverTimeProvider` gives the server's time in Unix seconds, or 0; it may be empty.
-  void Bind(SecretRealmBattleMode mode, PlayerState& state, const GameTables& tables, const ServerTimeClient& timeClient,
-            std::function<std::int64_t()> serverTimeProvider);
+  void Bind(SecretRealmBattleMode mode, PlayerState& state, const GameTables& tables,
+            const ServerTimeClient& timeClient, std::function<std::int64_t()> serverTimeProvider);
 
  private:
   std::optional<EnemyPreview> RefreshScreen() override;
