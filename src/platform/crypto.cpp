@@ -1,5 +1,6 @@
 #include "platform/crypto.h"
 
+#include <arpa/inet.h>
 #include <nettle/aes.h>
 #include <nettle/base64.h>
 #include <nettle/cbc.h>
@@ -10,6 +11,7 @@
 #include <nettle/sha2.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "base/text.h"
@@ -35,6 +37,33 @@ AesBlock ToBlock(ByteView iv) {
   std::ranges::copy(iv, block.begin());
   return block;
 }
+
+/// A digest in the padded block that ends a message of one key block and that digest, which is what both halves of an
+/// HMAC of a digest hash. Padding it once, not at every hash, takes a fifth off a key derivation.
+class PaddedDigest {
+ public:
+  explicit PaddedDigest(const Digest& digest) {
+    constexpr std::uint32_t kMessageBits = 8 * (SHA256_BLOCK_SIZE + SHA256_DIGEST_SIZE);
+    std::memcpy(words_.data(), digest.data(), digest.size());
+    words_[digest.size() / sizeof(std::uint32_t)] = htonl(0x8000'0000U);
+    words_.back() = htonl(kMessageBits);
+  }
+
+  /// Replaces the digest with the hash of itself after the key block that `context` has taken in.
+  void HashAfter(sha256_ctx context) {
+    sha256_update(&context, sizeof words_, reinterpret_cast<const std::uint8_t*>(words_.data()));
+    std::ranges::transform(context.state, words_.begin(), [](std::uint32_t word) { return htonl(word); });
+  }
+
+  Digest Value() const {
+    Digest digest;
+    std::memcpy(digest.data(), words_.data(), digest.size());
+    return digest;
+  }
+
+ private:
+  std::array<std::uint32_t, SHA256_BLOCK_SIZE / sizeof(std::uint32_t)> words_{};
+};
 
 }  // namespace
 
@@ -68,13 +97,16 @@ Digest HmacSha256(ByteView key, ByteView message) { return IterateHmacSha256(key
 Digest IterateHmacSha256(ByteView key, ByteView message, int rounds) {
   hmac_sha256_ctx context;
   hmac_sha256_set_key(&context, key.size(), Start(key));
-  Digest digest{};
-  for (int round = 0; round < rounds; ++round) {
-    hmac_sha256_update(&context, message.size(), Start(message));
-    hmac_sha256_digest(&context, digest.size(), digest.data());
-    message = digest;
+  Digest digest;
+  hmac_sha256_update(&context, message.size(), Start(message));
+  hmac_sha256_digest(&context, digest.size(), digest.data());
+
+  PaddedDigest padded(digest);
+  for (int round = 1; round < rounds; ++round) {
+    padded.HashAfter(context.inner);
+    padded.HashAfter(context.outer);
   }
-  return digest;
+  return padded.Value();
 }
 
 Digest Pbkdf2Sha256(std::string_view password, ByteView salt, int rounds) {

@@ -64,7 +64,8 @@ std::optional<std::size_t> ValueLength(std::string_view json) {
 /// Edits the text itself, so that fields which this version does not know stay covered by the hash.
 std::optional<std::string> BlankIntegrityFields(std::string json) {
   for (const auto& [key, blank] : kIntegrityFields) {
-    const std::size_t position = json.find(key);
+    // These fields end the record, so the search from the back need not cross the inventory.
+    const std::size_t position = json.rfind(key);
     if (position == std::string::npos) return std::nullopt;
     const std::size_t start = position + key.size();
     const auto length = ValueLength(std::string_view(json).substr(start));
