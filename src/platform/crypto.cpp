@@ -38,31 +38,36 @@ AesBlock ToBlock(ByteView iv) {
   return block;
 }
 
-/// A digest in the padded block that ends a message of one key block and that digest, which is what both halves of an
-/// HMAC of a digest hash. Padding it once, not at every hash, takes a fifth off a key derivation.
-class PaddedDigest {
+/// A chain of HMACs after its first round. From then on each half of a round hashes one key block and one digest, so
+/// the key is set up once and the digest is kept in a block that is padded once.
+class RunningChain {
  public:
-  explicit PaddedDigest(const Digest& digest) {
+  explicit RunningChain(const HmacChain& chain) {
     constexpr std::uint32_t kMessageBits = 8 * (SHA256_BLOCK_SIZE + SHA256_DIGEST_SIZE);
-    std::memcpy(words_.data(), digest.data(), digest.size());
-    words_[digest.size() / sizeof(std::uint32_t)] = htonl(0x8000'0000U);
-    words_.back() = htonl(kMessageBits);
+    hmac_sha256_set_key(&keyed_, chain.key.size(), chain.key.data());
+    const Digest first = HmacSha256(chain.key, AsBytes(chain.message));
+    std::memcpy(block_.data(), first.data(), first.size());
+    block_[first.size() / sizeof(std::uint32_t)] = htonl(0x8000'0000U);
+    block_.back() = htonl(kMessageBits);
   }
 
-  /// Replaces the digest with the hash of itself after the key block that `context` has taken in.
-  void HashAfter(sha256_ctx context) {
-    sha256_update(&context, sizeof words_, reinterpret_cast<const std::uint8_t*>(words_.data()));
-    std::ranges::transform(context.state, words_.begin(), [](std::uint32_t word) { return htonl(word); });
-  }
+  void HashInner() { HashAfter(keyed_.inner); }
+  void HashOuter() { HashAfter(keyed_.outer); }
 
   Digest Value() const {
     Digest digest;
-    std::memcpy(digest.data(), words_.data(), digest.size());
+    std::memcpy(digest.data(), block_.data(), digest.size());
     return digest;
   }
 
  private:
-  std::array<std::uint32_t, SHA256_BLOCK_SIZE / sizeof(std::uint32_t)> words_{};
+  void HashAfter(sha256_ctx context) {
+    sha256_update(&context, sizeof block_, reinterpret_cast<const std::uint8_t*>(block_.data()));
+    std::ranges::transform(context.state, block_.begin(), [](std::uint32_t word) { return htonl(word); });
+  }
+
+  hmac_sha256_ctx keyed_{};
+  std::array<std::uint32_t, SHA256_BLOCK_SIZE / sizeof(std::uint32_t)> block_{};
 };
 
 }  // namespace
@@ -92,21 +97,24 @@ Digest Sha256(ByteView message) {
 
 std::string ComputeSha256Hex(std::string_view text) { return ToHex(Sha256(AsBytes(text))); }
 
-Digest HmacSha256(ByteView key, ByteView message) { return IterateHmacSha256(key, message, 1); }
-
-Digest IterateHmacSha256(ByteView key, ByteView message, int rounds) {
+Digest HmacSha256(ByteView key, ByteView message) {
   hmac_sha256_ctx context;
   hmac_sha256_set_key(&context, key.size(), Start(key));
-  Digest digest;
   hmac_sha256_update(&context, message.size(), Start(message));
+  Digest digest;
   hmac_sha256_digest(&context, digest.size(), digest.data());
+  return digest;
+}
 
-  PaddedDigest padded(digest);
+std::vector<Digest> IterateHmacSha256(std::span<const HmacChain> chains, int rounds) {
+  std::vector<RunningChain> running(chains.begin(), chains.end());
   for (int round = 1; round < rounds; ++round) {
-    padded.HashAfter(context.inner);
-    padded.HashAfter(context.outer);
+    for (RunningChain& chain : running) chain.HashInner();
+    for (RunningChain& chain : running) chain.HashOuter();
   }
-  return padded.Value();
+  std::vector<Digest> digests(running.size());
+  std::ranges::transform(running, digests.begin(), &RunningChain::Value);
+  return digests;
 }
 
 Digest Pbkdf2Sha256(std::string_view password, ByteView salt, int rounds) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/entropy.h"
 
@@ -50,9 +51,14 @@ std::string ComputeSha256Hex(std::string_view text);
 
 Digest HmacSha256(ByteView key, ByteView message);
 
-/// The HMAC-SHA256 of `message`, then that of the result, and so on, `rounds` times in all (at least once). The key is
-/// set up only once.
-Digest IterateHmacSha256(ByteView key, ByteView message, int rounds);
+struct HmacChain {
+  Digest key;
+  std::string message;
+};
+
+/// For each chain the HMAC-SHA256 of its message, then that of the result, and so on, `rounds` times in all (at least
+/// once). Several chains in one call take less time than one after another, since the processor overlaps them.
+std::vector<Digest> IterateHmacSha256(std::span<const HmacChain> chains, int rounds);
 
 /// PBKDF2 with HMAC-SHA256, for storing passwords. `rounds` is at least 1.
 Digest Pbkdf2Sha256(std::string_view password, ByteView salt, int rounds);

@@ -10,27 +10,43 @@ namespace {
 constexpr std::size_t kSaltByteCount = 32;
 constexpr int kKeyStretchRounds = 4096;
 
-constexpr std::string_view kCipherLabel = "cipher-";
-constexpr std::string_view kLayerMacLabel = "layer-mac-";
-constexpr std::string_view kOuterMacLabel = "envelope";
+/// The layers' cipher keys, then their MAC keys, then the key of the outer MAC.
+constexpr std::array<std::string_view, 7> kPurposeLabels{"cipher-1",    "cipher-2",    "cipher-3", "layer-mac-1",
+                                                         "layer-mac-2", "layer-mac-3", "envelope"};
 
-Digest DeriveKey(std::string_view purpose, const EncryptedSaveFile& envelope) {
-  const std::string material = Concat(MasterSeed(), JoinSignedText(purpose, envelope.saveCode, envelope.deviceId));
-  const std::string start = Concat(AsText(DecodeBase64(envelope.salt)), material);
-  return IterateHmacSha256(Sha256(AsBytes(material)), AsBytes(start), kKeyStretchRounds);
-}
+/// The keys of one envelope, which follow from its save code, device id and salt.
+class EnvelopeKeys {
+ public:
+  explicit EnvelopeKeys(const EncryptedSaveFile& envelope) {
+    const Bytes salt = DecodeBase64(envelope.salt);
+    std::vector<HmacChain> chains;
+    for (const std::string_view purpose : kPurposeLabels) {
+      const std::string material = Concat(MasterSeed(), JoinSignedText(purpose, envelope.saveCode, envelope.deviceId));
+      chains.push_back({.key = Sha256(AsBytes(material)), .message = Concat(AsText(salt), material)});
+    }
+    keys_ = IterateHmacSha256(chains, kKeyStretchRounds);
+  }
 
-/// A layer's number in labels and signed texts counts from 1.
+  const Digest& Cipher(std::size_t index) const { return keys_[index]; }
+  const Digest& LayerMac(std::size_t index) const { return keys_[EncryptedSaveFile::kLayerCount + index]; }
+  const Digest& OuterMac() const { return keys_.back(); }
+
+ private:
+  std::vector<Digest> keys_;
+};
+
+/// A layer's number in texts counts from 1.
 std::int64_t LayerNumber(std::size_t index) { return static_cast<std::int64_t>(index) + 1; }
 
-Digest DeriveCipherKey(const EncryptedSaveFile& envelope, std::size_t index) {
-  return DeriveKey(Concat(kCipherLabel, LayerNumber(index)), envelope);
+std::string BuildLayerMacText(const EncryptedSaveFile& envelope, std::size_t index, std::string_view outputBase64) {
+  return JoinSignedText(envelope.format, envelope.version, envelope.saveCode, envelope.deviceId, envelope.salt,
+                        LayerNumber(index), envelope.layers[index].iv, outputBase64);
 }
 
-std::string ComputeLayerHmac(const EncryptedSaveFile& envelope, std::size_t index, std::string_view outputBase64) {
-  const std::string text = JoinSignedText(envelope.format, envelope.version, envelope.saveCode, envelope.deviceId,
-                                          envelope.salt, LayerNumber(index), envelope.layers[index].iv, outputBase64);
-  return CreateHmac(DeriveKey(Concat(kLayerMacLabel, LayerNumber(index)), envelope), text);
+std::string BuildOuterMacText(const EncryptedSaveFile& envelope) {
+  const auto& [first, second, third] = envelope.layers;
+  return JoinSignedText(envelope.format, envelope.version, envelope.saveCode, envelope.deviceId, envelope.salt,
+                        first.iv, second.iv, third.iv, envelope.payload, first.hmac, second.hmac, third.hmac);
 }
 
 }  // namespace
@@ -40,38 +56,34 @@ EncryptedSaveFile SealEnvelope(std::string_view payloadJson, std::string_view sa
                              .saveCode = std::string(saveCode),
                              .deviceId = std::string(deviceId),
                              .salt = EncodeBase64(SecureRandomBytes(kSaltByteCount))};
+  const EnvelopeKeys keys(envelope);
   Bytes bytes(payloadJson.begin(), payloadJson.end());
   for (std::size_t index = 0; index < envelope.layers.size(); ++index) {
     const Bytes iv = SecureRandomBytes(kAesBlockSize);
-    bytes = EncryptAes256Cbc(bytes, DeriveCipherKey(envelope, index), iv);
+    bytes = EncryptAes256Cbc(bytes, keys.Cipher(index), iv);
     envelope.payload = EncodeBase64(bytes);
     envelope.layers[index].iv = EncodeBase64(iv);
-    envelope.layers[index].hmac = ComputeLayerHmac(envelope, index, envelope.payload);
+    envelope.layers[index].hmac =
+        CreateHmac(keys.LayerMac(index), BuildLayerMacText(envelope, index, envelope.payload));
   }
-  envelope.outerHmac = ComputeOuterHmac(envelope);
+  envelope.outerHmac = CreateHmac(keys.OuterMac(), BuildOuterMacText(envelope));
   return envelope;
 }
 
 std::string OpenEnvelope(const EncryptedSaveFile& envelope) {
-  if (!FixedTimeEquals(ComputeOuterHmac(envelope), envelope.outerHmac)) {
+  const EnvelopeKeys keys(envelope);
+  if (!FixedTimeEquals(CreateHmac(keys.OuterMac(), BuildOuterMacText(envelope)), envelope.outerHmac)) {
     throw InvalidSaveException("Save outer HMAC mismatch.");
   }
   Bytes bytes = DecodeBase64(envelope.payload);
   for (std::size_t index = envelope.layers.size(); index-- > 0;) {
-    if (!FixedTimeEquals(ComputeLayerHmac(envelope, index, EncodeBase64(bytes)), envelope.layers[index].hmac)) {
+    const std::string hmac = CreateHmac(keys.LayerMac(index), BuildLayerMacText(envelope, index, EncodeBase64(bytes)));
+    if (!FixedTimeEquals(hmac, envelope.layers[index].hmac)) {
       throw InvalidSaveException(Concat("Save layer ", LayerNumber(index), " HMAC mismatch."));
     }
-    bytes = DecryptAes256Cbc(bytes, DeriveCipherKey(envelope, index), DecodeBase64(envelope.layers[index].iv));
+    bytes = DecryptAes256Cbc(bytes, keys.Cipher(index), DecodeBase64(envelope.layers[index].iv));
   }
   return std::string(AsText(bytes));
-}
-
-std::string ComputeOuterHmac(const EncryptedSaveFile& envelope) {
-  const auto& [first, second, third] = envelope.layers;
-  const std::string text =
-      JoinSignedText(envelope.format, envelope.version, envelope.saveCode, envelope.deviceId, envelope.salt, first.iv,
-                     second.iv, third.iv, envelope.payload, first.hmac, second.hmac, third.hmac);
-  return CreateHmac(DeriveKey(kOuterMacLabel, envelope), text);
 }
 
 }  // namespace Halvenor

@@ -4,14 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/crypto.h"
-
 namespace Halvenor {
 
 /// The envelope as it is stored. Whatever is binary is in Base64.
 struct EncryptedSaveFile {
   static constexpr int kCurrentVersion = 2;
   static constexpr std::string_view kFormat = "HalvenorSaveV2";
+  static constexpr std::size_t kLayerCount = 3;
 
   struct Layer {
     std::string iv;
@@ -23,7 +22,7 @@ struct EncryptedSaveFile {
   std::string saveCode;
   std::string deviceId;
   std::string salt;
-  std::array<Layer, 3> layers;
+  std::array<Layer, kLayerCount> layers;
   std::string payload;
   std::string outerHmac;
 
@@ -50,8 +49,5 @@ EncryptedSaveFile SealEnvelope(std::string_view payloadJson, std::string_view sa
 /// The text inside an envelope. Throws `InvalidSaveException` for a MAC that differs, and `CryptoError` for a field
 /// that cannot be decoded.
 std::string OpenEnvelope(const EncryptedSaveFile& envelope);
-
-/// What `outerHmac` must be for the other fields as they stand.
-std::string ComputeOuterHmac(const EncryptedSaveFile& envelope);
 
 }  // namespace Halvenor

@@ -16,7 +16,7 @@ std::optional<Path> FindLegacyDirectory(const Application& application, FileSyst
   if (directory.filename() != application.ProductName()) return std::nullopt;
 
   for (const std::string_view name : kLegacyProductNames) {
-    const Path sibling = directory.parent_path() / name;
+    Path sibling = directory.parent_path() / name;
     if (files.Exists(sibling / kSaveFileName)) return sibling;
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/crypto.h"
 #include "platform/json.h"
 #include "save/encrypted_save_file.h"
 

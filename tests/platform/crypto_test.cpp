@@ -13,10 +13,18 @@ TEST(Crypto, HashesAsOtherProgramsDo) {
   EXPECT_EQ(ComputeSha256Hex({}), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(ToHex(HmacSha256(AsBytes("key"), AsBytes("message"))),
             "6e9ef29b75fffc5b7abae527d58fdadb2fe42e7219011976917343065f58ed4a");
-  EXPECT_EQ(ToHex(IterateHmacSha256(AsBytes("key"), AsBytes("message"), 3)),
-            "b3e4890839ae6ac72e06818c3e80f4da55f10b6f11dda5aca563084aa378880d");
   EXPECT_EQ(ToHex(Pbkdf2Sha256("password", AsBytes("salt"), 10)),
             "653cc888d937efe22810a5cbdb25a5bd82e2ebb27a800f85cfa360a6d925198e");
+}
+
+TEST(Crypto, AChainOfHmacsEqualsOneHmacAfterAnother) {
+  const std::array chains{HmacChain{.key = {1}, .message = "first"}, HmacChain{.key = {2}, .message = ""}};
+  const std::vector<Digest> digests = IterateHmacSha256(chains, 3);
+  ASSERT_EQ(digests.size(), chains.size());
+  for (std::size_t index = 0; index < chains.size(); ++index) {
+    const auto& [key, message] = chains[index];
+    EXPECT_EQ(digests[index], HmacSha256(key, HmacSha256(key, HmacSha256(key, AsBytes(message)))));
+  }
 }
 
 TEST(Crypto, AesPadsAWholeBlockAndRefusesWhatItDidNotWrite) {

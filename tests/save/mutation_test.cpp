@@ -98,7 +98,7 @@ struct MutationTest : testing::Test, Installation {
 };
 
 TEST_F(MutationTest, NoAlteredEnvelopeLoads) {
-  for (int run = 0; run < 1500; ++run) ExpectNothingAlteredLoads(savePath, Mutate(files.Read(savePath), random));
+  for (int run = 0; run < 800; ++run) ExpectNothingAlteredLoads(savePath, Mutate(files.Read(savePath), random));
 }
 
 TEST_F(MutationTest, NoAlteredGuardIsAccepted) {

@@ -4,6 +4,8 @@
 
 #include "platform/json.h"
 #include "save/encrypted_save_file.h"
+#include "save/master_seed.h"
+#include "save/signed_text.h"
 #include "save_fixture.h"
 
 namespace Halvenor {
@@ -18,6 +20,17 @@ std::string Refusal(std::string_view envelopeJson) {
   } catch (const InvalidSaveException& error) {
     return error.what();
   }
+}
+
+/// Mends the outer MAC after an edit, as someone could who knows the master seed.
+void SignAgain(EncryptedSaveFile& file) {
+  const std::string material = Concat(MasterSeed(), "envelope|", file.saveCode, '|', file.deviceId);
+  const HmacChain chain{.key = Sha256(AsBytes(material)), .message = Concat(AsText(DecodeBase64(file.salt)), material)};
+  const auto& [first, second, third] = file.layers;
+  file.outerHmac =
+      CreateHmac(IterateHmacSha256({&chain, 1}, 4096).front(),
+                 JoinSignedText(file.format, file.version, file.saveCode, file.deviceId, file.salt, first.iv, second.iv,
+                                third.iv, file.payload, first.hmac, second.hmac, third.hmac));
 }
 
 TEST(SaveEnvelope, OpensToTheSameRecordAndNeverLooksTheSameTwice) {
@@ -44,7 +57,7 @@ TEST(SaveEnvelope, NamesWhatIsWrongWithTheEnvelope) {
       {"Save layer 2 HMAC mismatch.",
        [](auto& file) {
          file.layers[1].hmac = file.layers[0].hmac;
-         file.outerHmac = ComputeOuterHmac(file);
+         SignAgain(file);
        }},
   };
   const auto sound = ReadJson<EncryptedSaveFile>(EncryptSaveData(UnsignedRecord())).value();
