@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "host/disk_file_system.h"
+#include "platform/crypto.h"
 #include "platform/json.h"
 #include "save/encrypted_save_file.h"
 #include "save/guard_file.h"
