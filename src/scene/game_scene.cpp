@@ -25,7 +25,8 @@ void BuildFloatingText(SceneObject& root) {
   SceneObject& message = RuntimeUi::CreateText(root, "FloatingTextTemplate", "", style, Centered(1000, 200)).Object();
   message.SetActive(false);
   message.Add<FloatingText>();
-  root.AddChild("FloatingTextRoot");
+  // Raised, so that the messages rise over the pictures and not over the realm's or the player's name.
+  root.AddChild("FloatingTextRoot").SetPosition({0, 120});
 }
 
 }  // namespace
