@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "online/lottery_online_client.h"
+#include "save/save_data_validator.h"
 #include "shell/cloud_sync.h"
 #include "shell/server_commands.h"
 
@@ -37,8 +38,9 @@ Routine<LotteryOnlineDrawResult> UploadSpendingThenDraw(GameSession& session, in
   const LotteryState before = session.state.lottery;
   const LotteryOnlineClient client(session.server);
   LotteryOnlineDrawResult draw = co_await client.Draw(session.state, count);
-  // The shop stays open while the answer is on its way.
-  draw.state = session.state.lottery.WithPurchasesSince(before, draw.state);
+  // The shop stays open while the answer is on its way. A ledger that does not add up could never be saved again.
+  const ServerLotteryStateSnapshot merged = session.state.lottery.WithPurchasesSince(before, draw.state);
+  if (SaveDataValidator::IsExchangeLedgerSound(merged)) draw.state = merged;
   co_return draw;
 }
 

@@ -93,7 +93,8 @@ Snapshot LotteryState::WithPurchasesSince(const LotteryState& earlier, const Sna
     merged.*counter = AddCapped(merged.*counter, growth);
     return growth;
   };
-  merged.lotteryExchangePoints -= NonNegative(addGrowth(&Snapshot::lotteryExchangeSpentPoints));
+  const std::int64_t spent = NonNegative(addGrowth(&Snapshot::lotteryExchangeSpentPoints));
+  merged.lotteryExchangePoints = NonNegative(merged.lotteryExchangePoints - spent);
   for (const Purchase& purchase : kPurchases) addGrowth(purchase.count);
   return merged;
 }
