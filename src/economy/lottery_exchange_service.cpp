@@ -22,6 +22,14 @@ constexpr auto kEntries = std::to_array<LotteryExchangeEntry>({
     {.itemId = kGuardQuality9TokenItemId, .cost = 10'000, .kind = GuardQuality9Token},
 });
 
+std::optional<std::string_view> FindRefusal(const PlayerState& state, const LotteryExchangeEntry& entry) {
+  if (entry.targetFairyPetStage > 0 && state.fairyPet.stage >= entry.targetFairyPetStage)
+    return "当前仙宠已达到该阶，无法兑换";
+  if (IsExchangeCompleted(state, entry)) return "该道具已兑换";
+  if (!state.lottery.CanSpendLotteryExchangePoints(GetEffectiveCost(state, entry))) return "抽奖积分不足";
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const LotteryExchangeEntry> GetEntries() { return kEntries; }
@@ -39,6 +47,8 @@ bool IsExchangeCompleted(const PlayerState& state, const LotteryExchangeEntry& e
   return state.lottery.IsSoldOut(entry.kind);
 }
 
+bool CanExchange(const PlayerState& state, const LotteryExchangeEntry& entry) { return !FindRefusal(state, entry); }
+
 std::string BuildCostText(const PlayerState& state, const LotteryExchangeEntry& entry) {
   if (IsExchangeCompleted(state, entry)) return "已兑换";
   const std::int64_t cost = GetEffectiveCost(state, entry);
@@ -48,17 +58,12 @@ std::string BuildCostText(const PlayerState& state, const LotteryExchangeEntry& 
 LotteryActionResult TryExchange(PlayerState& state, std::string_view itemId) {
   const LotteryExchangeEntry* entry = FindRow(kEntries, &LotteryExchangeEntry::itemId, itemId);
   if (entry == nullptr) return {ActionResult::Fail("兑换道具不存在")};
-  if (entry->targetFairyPetStage > 0 && state.fairyPet.stage >= entry->targetFairyPetStage) {
-    return {ActionResult::Fail("当前仙宠已达到该阶，无法兑换")};
-  }
-  if (IsExchangeCompleted(state, *entry)) return {ActionResult::Fail("该道具已兑换")};
-  const std::int64_t cost = GetEffectiveCost(state, *entry);
-  if (!state.lottery.CanSpendLotteryExchangePoints(cost)) return {ActionResult::Fail("抽奖积分不足")};
+  if (const auto refusal = FindRefusal(state, *entry)) return {ActionResult::Fail(std::string(*refusal))};
   if (!state.inventory.TryAddInventoryItem(InventoryCategory::Tool, itemId, entry->quantity)) {
     return {ActionResult::Fail("背包空间不足")};
   }
 
-  state.lottery.TrySpendLotteryExchangePoints(cost, entry->kind);
+  state.lottery.TrySpendLotteryExchangePoints(GetEffectiveCost(state, *entry), entry->kind);
   const std::string line =
       LotteryService::BuildRewardLine({.itemId = std::string(itemId), .quantity = entry->quantity});
   return {ActionResult::Ok("兑换成功"), line, {line}};

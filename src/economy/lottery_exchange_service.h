@@ -31,6 +31,9 @@ std::int64_t GetEffectiveCost(const PlayerState& state, const LotteryExchangeEnt
 /// True for a guard token that has been bought.
 bool IsExchangeCompleted(const PlayerState& state, const LotteryExchangeEntry& entry);
 
+/// Whether the player may buy it now, given room in the bag.
+bool CanExchange(const PlayerState& state, const LotteryExchangeEntry& entry);
+
 std::string BuildCostText(const PlayerState& state, const LotteryExchangeEntry& entry);
 
 LotteryActionResult TryExchange(PlayerState& state, std::string_view itemId);

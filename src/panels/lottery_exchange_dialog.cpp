@@ -22,12 +22,6 @@ std::string BuildNameText(const LotteryExchangeEntry& entry) {
   return entry.quantity > 1 ? Concat(name, " x", FormatNumber(entry.quantity)) : name;
 }
 
-bool CanExchange(const PlayerState& state, const LotteryExchangeEntry& entry) {
-  const bool outgrown = entry.targetFairyPetStage > 0 && state.fairyPet.stage >= entry.targetFairyPetStage;
-  return !outgrown && !IsExchangeCompleted(state, entry) &&
-         state.lottery.CanSpendLotteryExchangePoints(GetEffectiveCost(state, entry));
-}
-
 }  // namespace
 
 LotteryExchangeDialog& LotteryExchangeDialog::Create(SceneObject& owner) {

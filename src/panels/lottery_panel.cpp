@@ -27,7 +27,7 @@ std::vector<std::string> NonEmptyLines(const std::string& text) {
 }  // namespace
 
 LotteryPanel::LotteryPanel(SceneObject& object, Parts parts)
-    : Window(object),
+    : PlayerWindow(object),
       parts_(std::move(parts)),
       detailDialog_(PrizeDetailDialog::Create(object)),
       exchangeDialog_(LotteryExchangeDialog::Create(object)) {
@@ -39,23 +39,12 @@ LotteryPanel::LotteryPanel(SceneObject& object, Parts parts)
 }
 
 void LotteryPanel::Bind(PlayerState& state, const SkillConfig& skills) {
-  state_ = &state;
   skills_ = &skills;
-  Refresh();
-}
-
-void LotteryPanel::Show() {
-  SetActive(true);
-  Refresh();
+  PlayerWindow::Bind(state);
 }
 
 void LotteryPanel::Refresh() {
-  if (state_ != nullptr) {
-    RefreshBalance(*state_);
-  } else {
-    // A blank player has no tickets and can afford nothing.
-    RefreshBalance(PlayerState{});
-  }
+  RefreshBalance();
   RefreshRewardTexts();
 }
 
@@ -104,14 +93,24 @@ void LotteryPanel::FillPoolArea(SceneObject& poolArea) {
 
   prizeCards_.emplace(poolArea, [this](const LotteryPrizeEntry& prize) { ShowPrizeDetail(prize); });
   SetPrizeGroups({});
-  lotteryTicketCountText_ =
-      &CreateText(poolArea, "LotteryTicketCountText", "", kTicketCountStyle, TopLeft(220, 18, 500, 44));
+  // An older layout has the pool as columns of text, and may have the other two parts already.
+  for (const auto& child : poolArea.Children()) {
+    if (child->Name().starts_with("PrizeColumnText_")) child->SetActive(false);
+  }
+  lotteryTicketCountText_ = poolArea.Find<Label>("LotteryTicketCountText");
+  if (lotteryTicketCountText_ == nullptr)
+    lotteryTicketCountText_ = &CreateText(poolArea, "LotteryTicketCountText", "", kTicketCountStyle);
+  SetTopLeft(lotteryTicketCountText_, 220, 18, 500, 44);
+
   const ButtonStyle style{.background = {.color = LotteryLook::kButtonColor},
                           .caption = {.size = 30, .font = FontStyle::Bold, .color = kWhite}};
-  exchangeButton_ = &CreateButton(poolArea, "LotteryExchangeButton", "兑换", style, TopLeft(744, 18, 150, 44));
+  exchangeButton_ = poolArea.Find<Button>("LotteryExchangeButton");
+  if (exchangeButton_ == nullptr) exchangeButton_ = &CreateButton(poolArea, "LotteryExchangeButton", "兑换", style, {});
+  SetTopLeft(exchangeButton_, 744, 18, 150, 44);
 }
 
-void LotteryPanel::RefreshBalance(const PlayerState& state) const {
+void LotteryPanel::RefreshBalance() const {
+  const PlayerState& state = Player();
   const std::int64_t tickets = state.inventory.GetInventoryItemQuantity(InventoryCategory::Tool, kLotteryTicketItemId);
   const std::int64_t points = state.lottery.Counters().lotteryExchangePoints;
   SetText(lotteryTicketCountText_, Concat("抽奖券：", FormatNumber(tickets), "  积分：", FormatNumber(points)));
@@ -130,12 +129,12 @@ void LotteryPanel::RefreshRewardTexts() const {
 
 void LotteryPanel::ShowPrizeDetail(const LotteryPrizeEntry& prize) const {
   detailDialog_.Show(InventoryRuleService::GetItemDisplayName(prize.category, prize.itemId),
-                     BuildPrizeDetailText(prize, skills_, state_));
+                     BuildPrizeDetailText(prize, skills_, BoundPlayer()));
 }
 
 void LotteryPanel::Exchange(std::string_view itemId) {
   // No row is interactable without a state.
-  const LotteryActionResult result = LotteryExchangeService::TryExchange(*state_, itemId);
+  const LotteryActionResult result = LotteryExchangeService::TryExchange(*BoundPlayer(), itemId);
   DisplayOnlineDrawResult(result);
   lotteryActionCompleted.Raise(result);
 }

@@ -7,6 +7,7 @@
 
 #include "catalog/skill_config.h"
 #include "panels/lottery_exchange_dialog.h"
+#include "panels/player_window.h"
 #include "panels/prize_card_list.h"
 #include "panels/prize_detail_dialog.h"
 
@@ -14,7 +15,7 @@ namespace Halvenor {
 
 /// The prize pool, the latest prizes and the points exchange. It never draws: it asks its listener to, and is handed
 /// the result.
-class LotteryPanel : public Window {
+class LotteryPanel : public PlayerWindow {
  public:
   struct Parts {
     Button* closeButton = nullptr;
@@ -37,7 +38,6 @@ class LotteryPanel : public Window {
   Event<int> lotteryDrawRequested;
 
   void Bind(PlayerState& state, const SkillConfig& skills);
-  void Show();
   void Refresh() override;
 
   /// Shows the server's prize pool, or the built-in one for an empty list.
@@ -50,7 +50,7 @@ class LotteryPanel : public Window {
   void OnEnable() override;
   void OnDisable() override;
   void FillPoolArea(SceneObject& poolArea);
-  void RefreshBalance(const PlayerState& state) const;
+  void RefreshBalance() const;
   void RefreshRewardTexts() const;
   void ShowPrizeDetail(const LotteryPrizeEntry& prize) const;
   void Exchange(std::string_view itemId);
@@ -63,7 +63,6 @@ class LotteryPanel : public Window {
   Label* lotteryTicketCountText_ = nullptr;
   Button* exchangeButton_ = nullptr;
 
-  PlayerState* state_ = nullptr;
   const SkillConfig* skills_ = nullptr;
   std::string latestRewardText_;
   std::vector<std::string> latestRewardLines_;

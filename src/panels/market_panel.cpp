@@ -9,16 +9,6 @@ constexpr EnumArray<MarketRewardStatus, std::string_view, 3> kButtonLabels{{"领
 
 }  // namespace
 
-void MarketPanel::Bind(PlayerState& state) {
-  state_ = &state;
-  Refresh();
-}
-
-void MarketPanel::Show() {
-  SetActive(true);
-  Refresh();
-}
-
 void MarketPanel::Refresh() {
   const auto rewards = MarketRewardService::Rewards();
   for (std::size_t i = 0; i < parts_.rewardSlots.size(); ++i) {
@@ -38,8 +28,7 @@ void MarketPanel::OnEnable() {
 }
 
 void MarketPanel::RefreshSlot(const RewardSlotBinding& slot, const MarketRewardDefinition& reward) const {
-  const MarketRewardStatus status =
-      state_ != nullptr ? MarketRewardService::GetStatus(*state_, reward) : MarketRewardStatus::InsufficientRealm;
+  const MarketRewardStatus status = MarketRewardService::GetStatus(Player(), reward);
   RuntimeUi::SetText(slot.titleText, reward.title);
   RuntimeUi::SetText(slot.requirementText, MarketRewardService::BuildRequirementText(reward));
   RuntimeUi::SetText(slot.rewardText, MarketRewardService::BuildRewardText(reward));
@@ -48,8 +37,7 @@ void MarketPanel::RefreshSlot(const RewardSlotBinding& slot, const MarketRewardD
 }
 
 void MarketPanel::HandleClaimClicked(int rewardId) {
-  // No claim button is interactable without a state.
-  const MarketRewardResult result = MarketRewardService::TryClaim(*state_, rewardId);
+  const MarketRewardResult result = Act(&MarketRewardService::TryClaim, rewardId);
   Refresh();
   rewardClaimed.Raise(result);
 }

@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "economy/market_reward_service.h"
-#include "uikit/runtime_ui.h"
-#include "uikit/window.h"
+#include "panels/player_window.h"
 
 namespace Halvenor {
 
 /// The market's one-time rewards, each with a button to claim it.
-class MarketPanel : public Window {
+class MarketPanel : public PlayerWindow {
  public:
   struct RewardSlotBinding {
     /// Its parent is the slot, which is hidden when there is no reward for it.
@@ -26,13 +25,11 @@ class MarketPanel : public Window {
     std::vector<RewardSlotBinding> rewardSlots{};
   };
 
-  MarketPanel(SceneObject& object, Parts parts) : Window(object), parts_(std::move(parts)) {}
+  MarketPanel(SceneObject& object, Parts parts) : PlayerWindow(object), parts_(std::move(parts)) {}
 
   /// Raised for refused claims too.
   Event<MarketRewardResult> rewardClaimed;
 
-  void Bind(PlayerState& state);
-  void Show();
   void Refresh() override;
 
  private:
@@ -41,7 +38,6 @@ class MarketPanel : public Window {
   void HandleClaimClicked(int rewardId);
 
   Parts parts_;
-  PlayerState* state_ = nullptr;
 };
 
 }  // namespace Halvenor

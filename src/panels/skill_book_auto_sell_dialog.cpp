@@ -40,6 +40,8 @@ SkillBookAutoSellDialog::SkillBookAutoSellDialog(SceneObject& object, SceneObjec
       messageText_(CreateText(panel, "MessageText", "", kMessageStyle, TopRect(-570, 700, 68))),
       cancelButton_(CreateDialogButton(panel, "CancelButton", "取消", {0.35F, 0.35F, 0.35F}, ButtonAt(-160))),
       confirmButton_(CreateDialogButton(panel, "ConfirmButton", "保存", {0.55F, 0.18F, 0.1F}, ButtonAt(160))) {
+  // White on this paper, both would be hard to make out without a rim.
+  for (const char* path : {"ThresholdInput", "AutoSellToggle/Box"}) panel.Find<Image>(path)->Restyle().borderWidth = 2;
   ModalOutsideClickCloser::Bind(object, [this] { Hide(); });
 }
 

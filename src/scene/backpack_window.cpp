@@ -30,7 +30,7 @@ BackpackItemSlot& CreateCellTemplate(SceneObject& shelf) {
   const RuntimeUi::ButtonStyle style{.background = {.cornerRadius = 6, .borderWidth = 3, .borderColor = kHairline}};
   SceneObject& cell = RuntimeUi::CreateButton(shelf, "ItemSlotTemplate", "", style, {}).Object();
   cell.SetActive(false);
-  CreateText(cell, "NameText", "", BoldText(34), Inset(10, 10, 10, 46));
+  CreateText(cell, "NameText", "", BoldText(33), Inset(4, 10, 4, 46));
   CreateText(cell, "QuantityText", "", Text(30, Alignment::MiddleCenter, kIndigo), Inset(10, 88, 10, 10));
   return cell.Add<BackpackItemSlot>();
 }
@@ -49,7 +49,7 @@ Label& CreateEmptyText(SceneObject& shelf) {
 
 Label& CreateDescription(SceneObject& panel) {
   SceneObject& card = CreateCard(panel, "Description", kDescription);
-  CreateArt(card, "Art", "drifting_cloud", Anchored({1, 0}, {-20, 16}, {360, 144}), WithAlpha(kIndigo, 0.14F));
+  CreateArt(card, "Art", "drifting_cloud", Anchored({1, 0}, {-20, 16}, {360, 144}), WithAlpha(kIndigo, 0.09F));
   return CreateText(card, "DescriptionText", "", kBody, Stretched(28, 22));
 }
 

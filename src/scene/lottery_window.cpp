@@ -24,7 +24,6 @@ Label& CreatePrizePool(SceneObject& panel) {
 SceneObject& CreateRewardCard(SceneObject& panel) {
   SceneObject& card = CreateCard(panel, "Rewards", TopLeft(kSideMargin, 836, kInnerWidth, 540));
   CreateText(card, "HeadingText", "中奖物品", BoldText(36, Alignment::MiddleLeft, kIndigo), TopLeft(50, 18, 400, 44));
-  CreateArt(card, "Art", "drifting_cloud", Anchored({1, 0}, {-20, 16}, {360, 144}), WithAlpha(kIndigo, 0.14F));
   return card;
 }
 
