@@ -6,12 +6,13 @@
 #include <string>
 
 #include "host/host_error.h"
+#include "host/render_driver.h"
 
 namespace Halvenor {
 namespace {
 
 /// Leaves room for the title bar.
-constexpr float kShareOfScreen = 0.92F;
+constexpr int kPercentOfScreen = 93;
 constexpr int kSmallestWidth = 216;
 constexpr int kSmallestHeight = 384;
 
@@ -30,13 +31,11 @@ bool HasDisplayAddress() {
 SdlHandle<SDL_Window> OpenWindow(const std::string& title) {
   SDL_Rect screen{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &screen);
-  const float scale = kShareOfScreen * std::min(static_cast<float>(screen.w) / kCanvas.width,
-                                                static_cast<float>(screen.h) / kCanvas.height);
-  auto window =
-      Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(kCanvas.width * scale), static_cast<int>(kCanvas.height * scale),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-              "cannot open a window");
+  // Exactly 9:16, or a line of the letterbox would show.
+  const int unit = std::min(screen.w / 9, screen.h / 16) * kPercentOfScreen / 100;
+  auto window = Require(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 9 * unit,
+                                         16 * unit, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                        "cannot open a window");
   SDL_SetWindowMinimumSize(window.get(), kSmallestWidth, kSmallestHeight);
   return window;
 }
@@ -54,6 +53,7 @@ DesktopWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Video alone: with a joystick subsystem, SDL's wait for events would poll.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(kNoDisplay);
+  AvoidEmulatedOpenGl();
   SDL_StopTextInput();
 }
 

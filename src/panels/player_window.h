@@ -32,7 +32,7 @@ class PlayerWindow : public Window {
 
   /// Calls a service's operation with the player and `arguments`.
   template <typename Operation, typename... Arguments>
-  ActionResult Act(Operation operation, Arguments&... arguments) const {
+  ActionResult Act(const Operation& operation, Arguments&... arguments) const {
     return playerState_ != nullptr ? operation(*playerState_, arguments...) : ActionResult::Fail("数据异常");
   }
 
