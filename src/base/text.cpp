@@ -68,15 +68,6 @@ std::string EncodeUtf8(std::u32string_view text) {
   return encoded;
 }
 
-bool IsValidUtf8(std::string_view text) {
-  while (!text.empty()) {
-    const Utf8Character first = FirstCharacter(text);
-    if (!first.valid) return false;
-    text.remove_prefix(first.size);
-  }
-  return true;
-}
-
 std::size_t Utf16Length(std::string_view text) {
   std::size_t length = 0;
   for (const char32_t codePoint : DecodeUtf8(text)) length += codePoint > 0xFFFF ? 2 : 1;

@@ -23,7 +23,6 @@ struct Utf8Character {
 Utf8Character FirstCharacter(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
-bool IsValidUtf8(std::string_view text);
 
 /// The length in 16-bit code units, which is how the limits on names and passwords are counted.
 std::size_t Utf16Length(std::string_view text);

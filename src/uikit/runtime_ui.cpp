@@ -49,10 +49,6 @@ void SetTopRect(ObjectRef object, float y, float width, float height) {
   if (object) object->Place(TopRect(y, width, height));
 }
 
-void StretchToParent(ObjectRef object, float insetX, float insetY) {
-  if (object) object->Place(Stretched(insetX, insetY));
-}
-
 void SetButtonRect(Button* button, float x, float y, float width, float height) {
   if (button == nullptr) return;
   Placement placement = button->Object().GetPlacement();

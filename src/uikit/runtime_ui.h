@@ -26,10 +26,9 @@ void SetColor(Image* image, Color color);
 void SetActive(ObjectRef object, bool active);
 void SetInteractable(Control* control, bool interactable);
 
-/// These place an object as `TopLeft`, `TopRect` and `Stretched` describe.
+/// These place an object as `TopLeft` and `TopRect` describe.
 void SetTopLeft(ObjectRef object, float x, float y, float width, float height);
 void SetTopRect(ObjectRef object, float y, float width, float height);
-void StretchToParent(ObjectRef object, float insetX, float insetY);
 /// Sets the position, with y upwards, and the size, keeping the anchors and the pivot.
 void SetButtonRect(Button* button, float x, float y, float width, float height);
 
