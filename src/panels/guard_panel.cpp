@@ -101,6 +101,7 @@ void GuardPanel::EnsureRuntimeControls() {
 void GuardPanel::HandleActionClicked(const std::function<GuardActionResult(PlayerState&)>& operation) {
   if (!throttle_.TryBeginMutationClick()) {
     SetText(parts_.statusText, kActionTooFastMessage);
+    Refresh();
     return;
   }
   const GuardActionResult result = Act(operation);

@@ -140,6 +140,8 @@ MapActionResult OriginLandBattlePanel::FightOneRound() {
                                                     random_);
   }
   if (const auto outOfTime = ConsumePhantomForestBattleTime()) return *outOfTime;
+  // Whoever saves the charge may close the screen, which abandons the battle.
+  if (!activeBattle_) return {};
   return PhantomForestService::FightOneRound(state, *Tables(), *activeBattle_, random_);
 }
 

@@ -1,0 +1,142 @@
+#include "panels/fairy_pet_panel.h"
+#include "panels/guard_panel.h"
+#include "support/window_fixture.h"
+
+namespace Halvenor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+void Give(PlayerState& state, const std::vector<MaterialAmount>& materials) {
+  for (const auto& [material, amount] : materials) state.inventory.TryAddMaterial(material, amount);
+}
+
+class GuardWindow : public WindowFixture {
+ protected:
+  void Open() {
+    panel.Bind(state);
+    panel.Show();
+  }
+
+  GuardPanel& panel = GuardPanel::CreateDefault(root, random);
+  Subscription listener = Record(panel.guardChanged);
+};
+
+TEST_F(GuardWindow, RollsAGuardWhoseFullAttributesMustBeUnlockedBeforeTheNext) {
+  state.crystals = GuardService::kRerollCrystalCost;
+  state.guard.rerollCount = 49;
+  Open();
+  EXPECT_EQ(TextAt("NameText"), "暂无护卫");
+  EXPECT_EQ(TextAt("RerollButton"), "消耗晶石 500万\n刷新");
+  EXPECT_FALSE(IsInteractable("UpgradeButton"));
+  EXPECT_FALSE(IsInteractable("UnlockButton"));
+
+  Click("RerollButton");
+  EXPECT_EQ(TextAt("NameText"), "一品·青芽");
+  EXPECT_THAT(TextAt("AttributeScroll"), HasSubstr("生命 +30万"));
+  EXPECT_THAT(TextAt("RerollInfoText"), StartsWith("刷新次数 50\n状态 已锁定"));
+  Click("UnlockButton");
+  EXPECT_EQ(TextAt("StatusText"), kActionTooFastMessage);
+  for (const char* button : {"RerollButton", "UnlockButton", "RerollButton"}) ClickLater(button);
+  EXPECT_THAT(results, ElementsAre(StartsWith("刷新成功"), "满词条已锁定，请先解锁", "解锁成功", "晶石不足，刷新失败"));
+  EXPECT_FALSE(IsInteractable("UnlockButton"));
+
+  panel.Refresh();
+  EXPECT_EQ(TextAt("StatusText"), "晶石不足，刷新失败");
+  Click("CloseButton");
+  Open();
+  EXPECT_EQ(TextAt("StatusText"), "");
+}
+
+TEST_F(GuardWindow, LevelsForMaterialsUpToTheLastLevel) {
+  state.guard.SetGuardRoll(1, std::array{GuardAttributeType::Life}, false);
+  Give(state, GuardService::GetUpgradeCost(0));
+  Open();
+  Click("UpgradeButton");
+  ClickLater("UpgradeButton");
+  EXPECT_THAT(results, ElementsAre("升级成功", "材料不足，升级失败"));
+  EXPECT_EQ(TextAt("LevelText"), "等级 1");
+  state.guard.level = GuardState::kMaxLevel;
+  panel.Refresh();
+  EXPECT_EQ(TextAt("CostScroll"), "材料消耗\n已满级");
+  EXPECT_FALSE(IsInteractable("UpgradeButton"));
+}
+
+TEST_F(GuardWindow, WorksUnboundAndCompletesALayoutThatLacksParts) {
+  panel.Show();
+  EXPECT_EQ(TextAt("AttributeScroll"), "请先刷新护卫");
+  EXPECT_FALSE(IsInteractable("RerollButton"));
+
+  root.AddChild("Empty").Add<GuardPanel>(GuardPanel::Parts{}, random).Bind(state);
+  SceneObject& older = root.AddChild("Older", Stretched());
+  SceneObject& paper = older.AddChild("Panel", Stretched());
+  const GuardPanel::Parts parts{.rerollButton = &RuntimeUi::CreateButton(paper, "Roll", "", 30, {})};
+  older.Add<GuardPanel>(parts, random).Bind(state);
+  EXPECT_EQ(BoundsOf("Roll"), (Rect{180, 1088, 280, 126}));
+  EXPECT_EQ(BoundsOf("Older/Panel/UnlockButton"), (Rect{500, 1088, 280, 126}));
+  EXPECT_THAT(TextAt("Older/Panel/RerollInfoText"), StartsWith("刷新次数 0"));
+}
+
+TEST_F(GuardWindow, NoLabelIsClipped) {
+  Open();
+  ExpectNothingClipped("guard_new");
+  state = LatePlayer();
+  Click("RerollButton");
+  ExpectNothingClipped("guard_late");
+}
+
+class FairyPetWindow : public WindowFixture {
+ protected:
+  void Open() {
+    panel.Bind(state);
+    panel.Show();
+  }
+
+  FairyPetPanel& panel = FairyPetPanel::CreateDefault(root);
+  Subscription listener = Record(panel.fairyPetChanged);
+};
+
+TEST_F(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) {
+  state.fairyPet.level = 99;
+  Give(state, FairyPetService::GetUpgradeCost(state));
+  Open();
+  EXPECT_FALSE(IsInteractable("AdvanceButton"));
+  Click("UpgradeButton");
+  EXPECT_EQ(TextAt("ProgressText"), "100/100");
+  EXPECT_EQ(TextAt("BonusText"), "地图修为+500%");
+  EXPECT_FALSE(IsInteractable("UpgradeButton"));
+  Click("AdvanceButton");
+  Click("UpgradeButton");
+  EXPECT_THAT(results, ElementsAre("升级成功", "升阶成功", "材料不足"));
+  EXPECT_EQ(TextAt("StageText"), "二阶：烈血");
+  EXPECT_EQ(TextAt("ProgressText"), "0/100");
+  EXPECT_EQ(TextAt("StatusText"), "材料不足");
+
+  state.fairyPet = {.stage = FairyPetState::kMaxStage, .level = FairyPetState::kMaxLevel};
+  panel.Refresh();
+  EXPECT_EQ(TextAt("StatusText"), "");
+  EXPECT_FALSE(IsInteractable("UpgradeButton"));
+  EXPECT_FALSE(IsInteractable("AdvanceButton"));
+}
+
+TEST_F(FairyPetWindow, WorksUnboundAndWithoutParts) {
+  panel.Show();
+  EXPECT_EQ(TextAt("StageText"), "一阶：兽纹");
+  EXPECT_FALSE(IsInteractable("UpgradeButton"));
+  EXPECT_FALSE(IsInteractable("AdvanceButton"));
+  root.AddChild("Bare").Add<FairyPetPanel>(FairyPetPanel::Parts{}).Bind(state);
+}
+
+TEST_F(FairyPetWindow, NoLabelIsClipped) {
+  Open();
+  Click("UpgradeButton");
+  ExpectNothingClipped("fairy_pet_new");
+  state = LatePlayer();
+  panel.Refresh();
+  ExpectNothingClipped("fairy_pet_late");
+}
+
+}  // namespace
+}  // namespace Halvenor
