@@ -16,8 +16,8 @@ namespace {
 /// No battle lasts longer.
 constexpr int kMaxSkillDuration = 50;
 
-/// A perfect compatibility multiplies a set's stats by 21, and the result must still fit.
-constexpr std::int64_t kMaxEquipmentStat = kMaxAmount / 21;
+/// A slot has up to half of a set's stat, and a perfect compatibility takes 210 tenths of that. The product must fit.
+constexpr std::int64_t kMaxEquipmentStat = kMaxAmount / 105;
 
 /// A fault within a row. Like a `JsonError`, it starts with the field.
 class RowError : public std::runtime_error {
