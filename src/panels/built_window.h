@@ -22,6 +22,15 @@ constexpr TextStyle Fitted(int size, Alignment alignment = Alignment::MiddleCent
   return {.size = size, .font = font, .alignment = alignment, .bestFitMinSize = 24};
 }
 
+/// A scroll text without an indicator, for lines that always fit: its content is a little higher than the view even
+/// then, and the indicator would promise more.
+inline RuntimeUi::ScrollText CreateTextBox(SceneObject& parent, std::string name, const TextStyle& style,
+                                           const Placement& placement) {
+  const RuntimeUi::ScrollText box = RuntimeUi::CreateScrollText(parent, std::move(name), style, placement);
+  box.view.Restyle().indicatorColor = WithAlpha(kBlack, 0);
+  return box;
+}
+
 /// A faint picture from the art folder that keeps a large white area from looking bare.
 inline void CreateWatermark(SceneObject& parent, std::string art, const Placement& placement) {
   RuntimeUi::CreateImage(parent, "Watermark",

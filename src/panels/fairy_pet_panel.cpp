@@ -10,10 +10,10 @@ using namespace RuntimeUi;
 
 FairyPetPanel& FairyPetPanel::CreateDefault(SceneObject& parent) {
   const auto [root, panel] = CreateFrame(parent, "FairyPetPanel", TopLeft(90, 210, 900, 1500), 6);
-  CreateWatermark(panel, "icon_fairy_pet", TopRect(-350, 420, 420));
+  CreateWatermark(panel, "icon_fairy_pet", TopRect(-572, 220, 220));
   CreateLine(panel, "Divider", TopLeft(0, 800, 900, 5));
   constexpr TextStyle kCostStyle{.size = 32, .font = FontStyle::Bold, .alignment = Alignment::UpperLeft};
-  const ScrollText cost = CreateScrollText(panel, "CostScroll", kCostStyle, TopLeft(70, 850, 760, 350));
+  const ScrollText cost = CreateTextBox(panel, "CostScroll", kCostStyle, TopLeft(70, 850, 760, 350));
   cost.text.Object().SetName("CostText");
   const Parts parts{
       .closeButton = &CreateButton(panel, "CloseButton", "关闭", 32, TopLeft(730, 30, 130, 62)),

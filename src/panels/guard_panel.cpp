@@ -13,8 +13,8 @@ using namespace RuntimeUi;
 
 constexpr float kScrollPadding = 30;
 constexpr Placement kAttributeScroll = TopLeft(87, 405, 786, 560);
-// Its first line is wider than the button, and shrinks rather than break.
-constexpr TextStyle kRerollCaption{.size = 42, .font = FontStyle::Bold, .wrap = false, .bestFitMinSize = 24};
+// Any larger, and its first line would touch the button's border.
+constexpr TextStyle kRerollCaption{.size = 36, .font = FontStyle::Bold, .wrap = false, .bestFitMinSize = 24};
 
 }  // namespace
 
@@ -29,7 +29,7 @@ GuardPanel& GuardPanel::CreateDefault(SceneObject& parent, Random& random) {
 
   // EnsureRuntimeControls places these, and adds the reroll information and the unlock button.
   constexpr TextStyle kAttributeStyle{.size = 36, .font = FontStyle::Bold, .alignment = Alignment::UpperLeft};
-  const ScrollText attributes = CreateScrollText(panel, "AttributeScroll", kAttributeStyle, kAttributeScroll);
+  const ScrollText attributes = CreateTextBox(panel, "AttributeScroll", kAttributeStyle, kAttributeScroll);
   CreateWatermark(attributes.view.Object(), "icon_guard", Anchored({0.5F, 0}, {0, 28}, {320, 320}));
   parts.attributeScrollRect = &attributes.view;
   parts.attributeText = &attributes.text;
@@ -40,7 +40,7 @@ GuardPanel& GuardPanel::CreateDefault(SceneObject& parent, Random& random) {
                                  TopLeft(75, 1220, 810, 60));
   CreateLine(panel, "MiddleDivider", TopLeft(0, 1288, 960, 6));
   constexpr TextStyle kCostStyle{.size = 45, .font = FontStyle::Bold, .alignment = Alignment::UpperLeft};
-  const ScrollText cost = CreateScrollText(panel, "CostScroll", kCostStyle, TopLeft(87, 1325, 786, 450));
+  const ScrollText cost = CreateTextBox(panel, "CostScroll", kCostStyle, TopLeft(87, 1325, 786, 450));
   parts.costScrollRect = &cost.view;
   parts.costText = &cost.text;
   parts.upgradeButton = &CreateButton(panel, "UpgradeButton", "升级", 51, TopLeft(368, 1778, 225, 78));

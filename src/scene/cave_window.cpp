@@ -29,6 +29,7 @@ CavePanel& BuildCavePanel(SceneObject& parent, Random& random) {
   parts.previewText = &CreateText(preview, "PreviewText", "", BoldText(44), Stretched(28, 16));
 
   SceneObject& result = CreateCard(panel, "ResultCard", TopLeft(kMargin, 1068, kContentWidth, 428));
+  CreateCardRidge(result);
   CreateText(result, "HeadingText", "领取明细", kHeading, TopLeft(28, 14, 400, 64));
   parts.resultText = &CreateScrollingText(result, "ResultText", 32, Inset(28, 84, 12, 16));
 
@@ -36,7 +37,7 @@ CavePanel& BuildCavePanel(SceneObject& parent, Random& random) {
       &CreateButton(panel, "ClaimButton", "领取", ButtonLook::Main, TopRect(-1520, 520, kButtonHeight), 48);
   parts.statusText = &CreateText(panel, "StatusText", "", kStatus, TopRect(-1640, kContentWidth, 60));
 
-  const auto dialog = BuildRerollDialogFrame(frame.root, "CaveSpiritDialog", "精灵", TopRect(-148, 620, 54), 376);
+  const auto dialog = BuildRerollDialogFrame(frame.root, "CaveSpiritDialog", "精灵", TopRect(-138, 620, 54), 376);
   parts.caveSpiritDialog = &dialog.frame.root.Add<CaveSpiritDialog>(dialog.parts);
   return frame.root.Add<CavePanel>(parts, random);
 }

@@ -11,9 +11,9 @@ using namespace WindowKit;
 using RuntimeUi::CreateText;
 
 EquipmentSoulDialog& BuildSoulDialog(SceneObject& window) {
-  auto [frame, parts] = BuildRerollDialogFrame(window, "EquipmentSoulDialog", "器魂", TopRect(-204, 620, 54), 420);
+  auto [frame, parts] = BuildRerollDialogFrame(window, "EquipmentSoulDialog", "器魂", TopRect(-194, 620, 54), 420);
   parts.nameText = &CreateText(frame.panel, "EquipmentNameText", "", Text(34, Alignment::MiddleCenter, kSoftInk),
-                               TopRect(-156, 620, 46));
+                               TopRect(-140, 620, 46));
   return frame.root.Add<EquipmentSoulDialog>(parts);
 }
 

@@ -8,7 +8,8 @@ using RuntimeUi::CreateText;
 
 RerollDialogFrame BuildRerollDialogFrame(SceneObject& window, std::string name, std::string_view title,
                                          const Placement& rate, float buttonsTop) {
-  const Frame frame = CreateFrame(window, std::move(name), title, {760, buttonsTop + kButtonHeight + kMargin});
+  // The dialogs put their lower texts at fixed places, so a low header is what makes room for the rate.
+  const Frame frame = CreateFrame(window, std::move(name), title, {760, buttonsTop + kButtonHeight + kMargin}, 112);
   // Below the floating messages, which would otherwise cover each new rate.
   frame.panel.SetPosition({0, -100});
   const Rect buttons{70, buttonsTop, 620, kButtonHeight};

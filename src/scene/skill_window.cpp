@@ -12,6 +12,7 @@ using RuntimeUi::CreateText;
 
 void BuildDetail(SceneObject& panel, SkillPanel::Parts& parts) {
   SceneObject& card = CreateCard(panel, "DetailCard", TopLeft(kMargin, 844, kContentWidth, 652));
+  CreateCardRidge(card);
   CreateArt(card, "Icon", "icon_skill", TopLeft(24, 22, 72, 72), kIndigo);
   parts.skillNameText =
       &CreateText(card, "SkillNameText", "", BoldText(52, Alignment::MiddleLeft), TopLeft(108, 18, 700, 80));
@@ -21,7 +22,7 @@ void BuildDetail(SceneObject& panel, SkillPanel::Parts& parts) {
   parts.trainingProgressText =
       &CreateText(card, "TrainingProgressText", "", Text(36, Alignment::MiddleRight), GridCell(row, 3, 2, 0));
   CreateRule(card, TopLeft(row.x, 172, row.width, 2));
-  parts.effectText = &CreateScrollingText(card, "EffectText", 36, Inset(28, 192, 12, 16));
+  parts.effectText = &CreateScrollingText(card, "EffectText", 40, Inset(28, 192, 12, 16));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ SkillPanel& BuildSkillPanel(SceneObject& parent, Random& random) {
       &CreateButton(panel, "DestroyButton", "销毁", ButtonLook::Plain, TopRect(-1520, 320, kButtonHeight));
   parts.statusText = &CreateText(panel, "StatusText", "", kStatus, TopRect(-1640, kContentWidth, 60));
 
-  const auto dialog = BuildRerollDialogFrame(frame.root, "BookSpiritDialog", "书灵", TopRect(-164, 620, 112), 408);
+  const auto dialog = BuildRerollDialogFrame(frame.root, "BookSpiritDialog", "书灵", TopRect(-140, 620, 112), 384);
   parts.bookSpiritDialog = &dialog.frame.root.Add<BookSpiritDialog>(dialog.parts);
   return frame.root.Add<SkillPanel>(parts, random);
 }

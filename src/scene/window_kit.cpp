@@ -4,15 +4,16 @@ namespace Halvenor::WindowKit {
 
 using namespace Theme;
 
-Frame CreateFrame(SceneObject& parent, std::string name, std::string_view title, Vec2 panelSize) {
+Frame CreateFrame(SceneObject& parent, std::string name, std::string_view title, Vec2 panelSize, float headerHeight) {
   SceneObject& root = RuntimeUi::CreateImage(parent, std::move(name), {.color = kVeil}).Object();
   root.SetActive(false);
 
   const ImageStyle paper{.color = kPaper, .borderWidth = 7, .borderColor = kInk};
   SceneObject& panel = RuntimeUi::CreateImage(root, "Panel", paper, Centered(panelSize.x, panelSize.y)).Object();
-  CreateArt(panel, "Ridge", "ridge", TopLeft(7, 7, panelSize.x - 14, 133), WithAlpha(kIndigo, 0.3F));
-  CreateRule(panel, TopLeft(0, 140, panelSize.x, 4), kInk);
-  return {root, panel, RuntimeUi::CreateText(panel, "TitleText", title, kTitle, TopRect(-28, panelSize.x - 400, 92))};
+  CreateArt(panel, "Ridge", "ridge", TopLeft(7, 7, panelSize.x - 14, headerHeight - 7), WithAlpha(kIndigo, 0.3F));
+  CreateRule(panel, TopLeft(0, headerHeight, panelSize.x, 4), kInk);
+  const Placement titleBox = TopRect(42 - headerHeight / 2, panelSize.x - 400, 92);
+  return {root, panel, RuntimeUi::CreateText(panel, "TitleText", title, kTitle, titleBox)};
 }
 
 Button& CreateCloseButton(const Frame& frame) {
@@ -34,6 +35,11 @@ Button& CreateButton(SceneObject& parent, std::string name, std::string_view cap
 SceneObject& CreateCard(SceneObject& parent, std::string name, const Placement& placement) {
   const ImageStyle card{.color = kWhite, .cornerRadius = 6, .borderWidth = 3, .borderColor = kHairline};
   return RuntimeUi::CreateImage(parent, std::move(name), card, placement).Object();
+}
+
+void CreateCardRidge(SceneObject& card) {
+  const Placement foot = Anchored({0.5F, 0}, {0, 3}, {card.Bounds().width - 6, 190});
+  CreateArt(card, "Ridge", "ridge", foot, WithAlpha(kIndigo, 0.16F));
 }
 
 InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,

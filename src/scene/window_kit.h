@@ -17,7 +17,8 @@ struct Frame {
 };
 
 /// A backdrop over all of `parent` with a centred paper "Panel" under a title. Contents start at `Theme::kContentTop`.
-Frame CreateFrame(SceneObject& parent, std::string name, std::string_view title, Vec2 panelSize);
+Frame CreateFrame(SceneObject& parent, std::string name, std::string_view title, Vec2 panelSize,
+                  float headerHeight = 140);
 
 /// "CloseButton", in the frame's top right corner.
 Button& CreateCloseButton(const Frame& frame);
@@ -36,6 +37,9 @@ Button& CreateButton(SceneObject& parent, std::string name, std::string_view cap
 
 /// A white card that groups things on the paper.
 SceneObject& CreateCard(SceneObject& parent, std::string name, const Placement& placement);
+
+/// Faint mountains along the foot of a card that is often mostly empty. Add them before the card's contents.
+void CreateCardRidge(SceneObject& card);
 
 InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,
                         const Placement& placement);

@@ -14,12 +14,22 @@ namespace {
 /// Keeps rounding from pushing out a text that fits exactly.
 constexpr float kSlack = 0.05F;
 
+/// Whether two neighbours belong to one amount, such as "×1.5万", which the standard rules would break up.
+bool JoinsAmount(char32_t left, char32_t right) {
+  const auto isDigit = [](char32_t character) { return character >= U'0' && character <= U'9'; };
+  if (isDigit(left)) return std::u32string_view(U"万亿兆京").find(right) != std::u32string_view::npos;
+  return left == U'×' && isDigit(right);
+}
+
 /// For each character, whether a line may end after it.
 std::string FindBreaks(const std::u32string& characters) {
   [[maybe_unused]] static const bool kInitialized = (init_linebreak(), true);
   const std::vector<utf32_t> text(characters.begin(), characters.end());
   std::string breaks(text.size(), LINEBREAK_NOBREAK);
   if (!text.empty()) set_linebreaks_utf32(text.data(), text.size(), "zh", breaks.data());
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    if (JoinsAmount(characters[i - 1], characters[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
+  }
   return breaks;
 }
 

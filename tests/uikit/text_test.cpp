@@ -58,6 +58,8 @@ TEST(TextLayout, LinesBreakWhereAReaderExpects) {
   EXPECT_EQ(Lines("青岚渺境。好", 40), "青岚渺|境。好");
   EXPECT_EQ(Lines("青岚渺《境》", 40), "青岚渺|《境》");
   EXPECT_EQ(Lines("修为 12345", 40), "修为|12345");
+  EXPECT_EQ(Lines("修为1234万", 40), "修为|1234万");
+  EXPECT_EQ(Lines("神石×1234", 40), "神石|×1234");
   EXPECT_EQ(Lines("ABCDEFGHIJ", 40), "ABCDEFGH|IJ");
   EXPECT_EQ(Lines("青\n\n岚\n", 40), "青||岚|");
   EXPECT_EQ(Lines("青岚", 0), "青|岚");
