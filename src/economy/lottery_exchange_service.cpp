@@ -22,9 +22,23 @@ constexpr auto kEntries = std::to_array<LotteryExchangeEntry>({
     {.itemId = kGuardQuality9TokenItemId, .cost = 10'000, .kind = GuardQuality9Token},
 });
 
+/// What a guard token costs once a lower one has been bought.
+struct Discount {
+  LotteryExchangeKind kind;
+  LotteryExchangeKind bought;
+  std::int64_t cost;
+};
+
+constexpr auto kDiscounts = std::to_array<Discount>({
+    {.kind = GuardQuality8Token, .bought = GuardQuality7Token, .cost = 5'000},
+    {.kind = GuardQuality9Token, .bought = GuardQuality7Token, .cost = 7'000},
+    {.kind = GuardQuality9Token, .bought = GuardQuality8Token, .cost = 2'000},
+});
+
 std::optional<std::string_view> FindRefusal(const PlayerState& state, const LotteryExchangeEntry& entry) {
-  if (entry.targetFairyPetStage > 0 && state.fairyPet.stage >= entry.targetFairyPetStage)
+  if (entry.targetFairyPetStage > 0 && state.fairyPet.stage >= entry.targetFairyPetStage) {
     return "当前仙宠已达到该阶，无法兑换";
+  }
   if (IsExchangeCompleted(state, entry)) return "该道具已兑换";
   if (!state.lottery.CanSpendLotteryExchangePoints(GetEffectiveCost(state, entry))) return "抽奖积分不足";
   return std::nullopt;
@@ -35,12 +49,11 @@ std::optional<std::string_view> FindRefusal(const PlayerState& state, const Lott
 std::span<const LotteryExchangeEntry> GetEntries() { return kEntries; }
 
 std::int64_t GetEffectiveCost(const PlayerState& state, const LotteryExchangeEntry& entry) {
-  std::int64_t discount = 0;
-  for (const LotteryExchangeEntry& lower : kEntries) {
-    // Only guard tokens are ever completed, and their kinds come last, in order of quality.
-    if (lower.kind < entry.kind && IsExchangeCompleted(state, lower)) discount = std::max(discount, lower.cost);
+  std::int64_t cost = entry.cost;
+  for (const Discount& discount : kDiscounts) {
+    if (discount.kind == entry.kind && state.lottery.IsSoldOut(discount.bought)) cost = std::min(cost, discount.cost);
   }
-  return entry.cost - discount;
+  return cost;
 }
 
 bool IsExchangeCompleted(const PlayerState& state, const LotteryExchangeEntry& entry) {

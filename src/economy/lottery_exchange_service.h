@@ -25,7 +25,7 @@ namespace Halvenor::LotteryExchangeService {
 
 std::span<const LotteryExchangeEntry> GetEntries();
 
-/// The entry's cost, less that of the best lower guard token already bought.
+/// The entry's cost, which for a guard token falls once a lower one has been bought.
 std::int64_t GetEffectiveCost(const PlayerState& state, const LotteryExchangeEntry& entry);
 
 /// True for a guard token that has been bought.
