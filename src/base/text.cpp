@@ -75,8 +75,9 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 bool IsWhiteSpace(char32_t codePoint) {
-  if (codePoint <= U'\x85')
+  if (codePoint <= U'\x85') {
     return codePoint == U' ' || (codePoint >= U'\t' && codePoint <= U'\r') || codePoint == U'\x85';
+  }
   const utf8proc_category_t category = CategoryOf(codePoint);
   return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }

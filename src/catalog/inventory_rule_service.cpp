@@ -51,8 +51,9 @@ constexpr auto kItemIdOf = [](Material material) { return material.ItemId(); };
 /// The name of a tool or material that the game knows.
 std::optional<std::string_view> FindDisplayName(InventoryCategory category, std::string_view itemId) {
   if (category == InventoryCategory::Tool) {
-    if (const auto book = TryGetSkillBookInfo(itemId))
+    if (const auto book = TryGetSkillBookInfo(itemId)) {
       return SkillRuleService::GetBuiltInSkillDisplayName(book->skillId);
+    }
     if (const Tool* tool = FindRow(kTools, &Tool::itemId, itemId)) return tool->displayName;
   } else if (category == InventoryCategory::Material) {
     if (const auto type = TryGetMaterialType(itemId)) return Material(*type).DisplayName();

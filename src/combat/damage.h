@@ -26,7 +26,6 @@ struct SkillAttackResult {
   std::string reflectionLogText;
   /// Empty for a plain attack.
   std::string triggeredSkillId;
-  int triggeredSkillRank = 0;
   /// How many enemies of one kind fall if this attack kills.
   int groupKillCapacity = 1;
 };

@@ -105,8 +105,9 @@ std::string GrantSkillBook(PlayerState& state, Random& random) {
     return Concat("自动出售功法书：", skill.name, ' ', sale->trainingRate, "%，获得 ",
                   FormatNumber(sale->crystalsGained), "晶石");
   }
-  if (state.inventory.TryAddInventoryItem(InventoryCategory::Tool, itemId, 1))
+  if (state.inventory.TryAddInventoryItem(InventoryCategory::Tool, itemId, 1)) {
     return Concat("获得功法书：", skill.name);
+  }
   return "背包空间不足，功法书未获得";
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/date.h"
 #include "base/number_format.h"
 #include "base/text.h"
 #include "combat/battle_rewards.h"
@@ -72,7 +73,7 @@ std::string BuildLayerStatusText(const PlayerState* state) {
 
 std::string FormatRemainingTime(int seconds) {
   const std::int64_t time = NonNegative(seconds);
-  return Concat(PadWithZeros(time / 60, 2), ':', PadWithZeros(time % 60, 2));
+  return Concat(PadWithZeros(time / kSecondsPerMinute, 2), ':', PadWithZeros(time % kSecondsPerMinute, 2));
 }
 
 }  // namespace Halvenor::PhantomForestService

@@ -157,7 +157,6 @@ SkillAttackResult BuildPlayerAttack(const PlayerState& state, const SkillConfig&
   SkillAttackResult result = LandedAttack(player, enemy, release, combatState, random).Resolve();
   if (release.skill != nullptr) {
     result.triggeredSkillId = release.skill->id;
-    result.triggeredSkillRank = release.rank;
     result.groupKillCapacity = GetGroupKillCapacity(release.skill->id, release.rank, &state);
   }
   return result;

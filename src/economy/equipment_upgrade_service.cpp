@@ -18,10 +18,10 @@ using enum EquipmentActionResultType;
 
 /// Pays all of `cost` or nothing.
 EquipmentActionResult TryPayEquipmentCost(PlayerState& state, const EquipmentCost& cost, std::string successMessage) {
-  if (state.crystals < cost.crystals) return {.resultType = InsufficientCrystals, .cost = cost};
-  if (!state.inventory.TryRemoveMaterials(cost.materials)) return {.resultType = InsufficientMaterials, .cost = cost};
+  if (state.crystals < cost.crystals) return {.resultType = InsufficientCrystals};
+  if (!state.inventory.TryRemoveMaterials(cost.materials)) return {.resultType = InsufficientMaterials};
   state.crystals -= cost.crystals;
-  return {.resultType = Success, .cost = cost, .customMessage = std::move(successMessage)};
+  return {.resultType = Success, .customMessage = std::move(successMessage)};
 }
 
 EquipmentActionResult SetCompatibility(EquipmentState& equipment, int rate) {

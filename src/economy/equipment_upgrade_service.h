@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "economy/equipment_rule_service.h"
@@ -23,8 +22,6 @@ enum class EquipmentActionResultType {
 /// Only a success changes the state.
 struct EquipmentActionResult {
   EquipmentActionResultType resultType = EquipmentActionResultType::Success;
-  /// Present once the action got as far as its price.
-  std::optional<EquipmentCost> cost;
   std::string customMessage;
 
   bool Succeeded() const { return resultType == EquipmentActionResultType::Success; }

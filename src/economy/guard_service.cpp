@@ -124,6 +124,7 @@ GuardActionResult TryReroll(PlayerState& state, Random& random) {
   guard.rerollCount += 1;
   const GuardPityRule* pity = FindRow(kPityRules, &GuardPityRule::count, guard.rerollCount.Value());
   const int quality = pity != nullptr ? pity->quality : RollByWeight(random, kQualityWeights);
+  // The lock takes hold only on a roll of all seven attributes.
   guard.SetGuardRoll(quality, pity != nullptr ? AttributePool() : RollAttributes(random), /*locked=*/true);
   return ActionResult::Ok(Concat("刷新成功：", GetQualityName(quality), guard.Locked() ? "（满词条已锁定）" : ""));
 }
@@ -137,8 +138,9 @@ GuardActionResult TryUnlock(PlayerState& state) {
 GuardActionResult TryUpgrade(PlayerState& state) {
   if (!state.guard.HasGuard()) return ActionResult::Fail("请先刷新护卫");
   if (state.guard.level == GuardState::kMaxLevel) return ActionResult::Fail("护卫已满级");
-  if (!state.inventory.TryRemoveMaterials(GetUpgradeCost(state.guard.level)))
+  if (!state.inventory.TryRemoveMaterials(GetUpgradeCost(state.guard.level))) {
     return ActionResult::Fail("材料不足，升级失败");
+  }
   state.guard.level += 1;
   return ActionResult::Ok("升级成功");
 }

@@ -41,7 +41,7 @@ std::optional<int> RateBelow(std::string_view itemId, int threshold) {
 InventorySellResult Credit(PlayerState& state, std::int64_t quantity, std::int64_t unitPrice) {
   const std::int64_t gain = MultiplyCapped(quantity, unitPrice);
   state.crystals += gain;
-  return {.resultType = Success, .quantity = quantity, .unitPrice = unitPrice, .crystalsGained = gain};
+  return {.resultType = Success, .quantity = quantity, .crystalsGained = gain};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ InventorySellResult TrySellSlot(PlayerState& state, int slotIndex, std::int64_t 
   if (!slot) return {.resultType = ItemNotFound};
   const auto price = TryGetUnitPrice(slot->category, slot->itemId);
   if (!price) return {.resultType = NotSellable};
-  if (quantity <= 0) return {.resultType = InvalidAmount, .unitPrice = *price};
+  if (quantity <= 0) return {.resultType = InvalidAmount};
 
   const std::int64_t sold = slot->LimitQuantity(quantity);
   state.inventory.TryRemoveInventorySlotQuantity(slotIndex, sold);
@@ -71,21 +71,21 @@ InventorySellResult TrySellAllMatching(PlayerState& state, InventoryCategory cat
   const auto price = TryGetUnitPrice(category, itemId);
   if (!price) return {.resultType = NotSellable};
   const std::int64_t held = state.inventory.GetInventoryItemQuantity(category, itemId);
-  if (held == 0) return {.resultType = ItemNotFound, .unitPrice = *price};
+  if (held == 0) return {.resultType = ItemNotFound};
 
   state.inventory.TryRemoveInventoryItem(category, itemId, held);
   return Credit(state, held, *price);
 }
 
 InventorySellResult TrySellSkillBooksBelowTrainingRate(PlayerState& state, int threshold) {
-  if (threshold < 1 || threshold > kPerfectRate) return {.resultType = InvalidAmount, .unitPrice = kSkillBookPrice};
+  if (threshold < 1 || threshold > kPerfectRate) return {.resultType = InvalidAmount};
   std::int64_t sold = 0;
   for (const InventorySlotView& slot : state.inventory.OccupiedSlots()) {
     if (slot.category != InventoryCategory::Tool || !RateBelow(slot.itemId, threshold)) continue;
     state.inventory.TryRemoveInventorySlotQuantity(slot.index, slot.quantity);
     sold += slot.quantity;
   }
-  if (sold == 0) return {.resultType = NoMatchingSkillBooks, .unitPrice = kSkillBookPrice};
+  if (sold == 0) return {.resultType = NoMatchingSkillBooks};
   return Credit(state, sold, kSkillBookPrice);
 }
 

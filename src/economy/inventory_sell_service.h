@@ -20,7 +20,6 @@ enum class InventorySellResultType {
 struct InventorySellResult {
   InventorySellResultType resultType = InventorySellResultType::NoSelection;
   std::int64_t quantity = 0;
-  std::int64_t unitPrice = 0;
   std::int64_t crystalsGained = 0;
 
   bool Succeeded() const { return resultType == InventorySellResultType::Success; }

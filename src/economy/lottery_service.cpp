@@ -50,8 +50,9 @@ InventoryItemGrant Tool(std::string_view itemId, std::int64_t quantity = 1) {
 std::vector<InventoryItemGrant> BooksAndCards(std::span<const std::string_view> skillIds,
                                               std::initializer_list<std::string_view> cardIds) {
   std::vector<InventoryItemGrant> rewards;
-  for (const std::string_view id : skillIds)
+  for (const std::string_view id : skillIds) {
     rewards.push_back(Tool(InventoryRuleService::GetSkillBookItemId(id, kPerfectRate)));
+  }
   for (const std::string_view id : cardIds) rewards.push_back(Tool(id));
   return rewards;
 }
@@ -91,8 +92,9 @@ std::vector<LotteryColumn> Columns() {
 
 std::vector<LotteryPrizeGroup> BuildPrizeGroups() {
   std::vector groups{Group("超稀有", UltraRareRewards(), "0.1%")};
-  for (const LotteryColumn& column : Columns())
+  for (const LotteryColumn& column : Columns()) {
     groups.push_back(Group(Concat(column.percent, '%'), column.rewards, ""));
+  }
   std::vector<InventoryItemGrant> rare = RareRewards();
   rare.push_back(FairyPetStage6Reward());
   groups.push_back(Group("稀有功法", rare, "1%"));

@@ -131,8 +131,9 @@ bool Inventory::TryRemoveInventorySlotQuantity(int index, std::int64_t amount) {
 bool Inventory::TryRemoveMaterials(std::span<const MaterialAmount> cost) {
   const auto held = [this](const MaterialAmount& line) { return GetMaterial(line.material) >= line.amount; };
   if (!std::ranges::all_of(cost, held)) return false;
-  for (const auto& [material, amount] : cost)
+  for (const auto& [material, amount] : cost) {
     TryRemoveInventoryItem(InventoryCategory::Material, material.ItemId(), amount);
+  }
   return true;
 }
 

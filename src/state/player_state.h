@@ -51,8 +51,6 @@ struct PlayerState {
   /// Creates the character, once, with its identifiers and its first cultivation. A success has no message.
   ActionResult TryCreateName(std::string_view rawName, const Clock& clock);
 
-  void SpendCultivation(std::int64_t amount) { cultivation -= NonNegative(amount); }
-
   /// Takes the tickets when they are all there, adds the prizes and stores the server's counters. False when a prize
   /// was invalid or did not fit; the rest is applied all the same.
   bool ApplyServerLotteryDraw(int drawCount, std::span<const InventoryItemGrant> rewards,

@@ -75,27 +75,19 @@ std::optional<NextRealmAscension> TryBuildNextAscension(const RealmState& realm,
 
 RealmAscensionResult TryAscend(PlayerState& state, const RealmConfig& config) {
   const auto next = TryBuildNextAscension(state.realm, config);
-  if (!next) {
-    return {.resultType = IsInTable(state.realm, config) ? MaxLevel : MissingConfig,
-            .currentCultivation = state.cultivation};
-  }
+  if (!next) return {.resultType = IsInTable(state.realm, config) ? MaxLevel : MissingConfig};
+  if (state.cultivation < next->requiredCultivation) return {.resultType = InsufficientCultivation};
 
-  const bool affordable = state.cultivation >= next->requiredCultivation;
-  if (affordable) {
-    state.SpendCultivation(next->requiredCultivation);
-    state.realm.index = next->targetIndex;
-    if (next->special != nullptr) {
-      state.realm.specialStage = next->special->stage;
-      state.realm.holyPower += next->special->holyPowerGain;
-    } else {
-      state.realm.specialStage = RealmSpecialStage::None;
-      state.realm.SetRealmAttributeTotal(next->targetStep->attributeIncrease);
-    }
+  state.cultivation -= next->requiredCultivation;
+  state.realm.index = next->targetIndex;
+  if (next->special != nullptr) {
+    state.realm.specialStage = next->special->stage;
+    state.realm.holyPower += next->special->holyPowerGain;
+  } else {
+    state.realm.specialStage = RealmSpecialStage::None;
+    state.realm.SetRealmAttributeTotal(next->targetStep->attributeIncrease);
   }
-  return {.resultType = affordable ? Success : InsufficientCultivation,
-          .targetStep = next->targetStep,
-          .requiredCultivation = next->requiredCultivation,
-          .currentCultivation = state.cultivation};
+  return {.resultType = Success};
 }
 
 std::optional<std::int64_t> TryGetNextRequiredCultivation(const PlayerState& state, const RealmConfig& config) {

@@ -12,11 +12,6 @@ enum class RealmAscensionResultType { Success, InsufficientCultivation, MaxLevel
 
 struct RealmAscensionResult {
   RealmAscensionResultType resultType = RealmAscensionResultType::MissingConfig;
-  /// The step aimed at; null when there is none.
-  const RealmStepDefinition* targetStep = nullptr;
-  std::int64_t requiredCultivation = 0;
-  /// The player's cultivation after the attempt.
-  std::int64_t currentCultivation = 0;
 
   bool Succeeded() const { return resultType == RealmAscensionResultType::Success; }
   std::string_view FloatingMessage() const;

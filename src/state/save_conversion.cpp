@@ -121,8 +121,9 @@ void LoadAdventures(const SaveData& data, PlayerState& state) {
 void SaveCompanions(const PlayerState& state, SaveData& data) {
   data.guardQuality = state.guard.Quality();
   data.guardLevel = state.guard.level;
-  for (const GuardAttributeType type : state.guard.AttributeTypes())
+  for (const GuardAttributeType type : state.guard.AttributeTypes()) {
     data.guardAttributeTypes.push_back(static_cast<int>(type));
+  }
   data.guardRerollCount = state.guard.rerollCount;
   data.guardLocked = Flag(state.guard.Locked());
   data.fairyPetStage = state.fairyPet.stage;

@@ -16,6 +16,7 @@ TEST(Text, TrimsUnicodeWhiteSpaceOnly) {
 
 TEST(Text, InvalidBytesAreKeptAndNeverTakenForSpace) {
   for (const std::string_view broken : {"\xE3\x80", "\x80\x80", "\xED\xA0\x80", "\xC0\xA0", "\xE3\x80\x80\x80"}) {
+    EXPECT_EQ(DecodeUtf8(broken).back(), kReplacementCharacter);
     EXPECT_EQ(Trim(Concat("a", broken, " ")), Concat("a", broken));
   }
 }

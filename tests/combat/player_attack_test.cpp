@@ -73,7 +73,6 @@ TEST_F(PlayerAttackTest, OnlyAHitWithALearnedSkillAndItsRowReleasesIt) {
   EXPECT_EQ(Attack({99, 100}).triggeredSkillId, "");
   const SkillAttackResult released = Attack({99, 99, 0});
   EXPECT_EQ(Plain(released.logText), "我 使用功 对敌 造成210伤害，附加12%灼烧2秒");
-  EXPECT_EQ(released.triggeredSkillRank, 2);
   EXPECT_EQ(combat_.ConsumeBurnDamage(), 12);
 
   // The second of the occupied slots, which has no row.

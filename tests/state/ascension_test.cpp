@@ -52,9 +52,8 @@ TEST(Ascension, ARefusalChangesNothing) {
   const RealmConfig config = ThreeRealms();
   PlayerState state{.cultivation = 239, .realm = {.index = 7, .pathMode = RealmPathMode::BreakLimit}};
   const PlayerState before = state;
-  const RealmAscensionResult result = TryAscend(state, config);
-  EXPECT_EQ(result.FloatingMessage(), "修为不足");
-  EXPECT_EQ(result.requiredCultivation, 240);
+  EXPECT_EQ(TryAscend(state, config).FloatingMessage(), "修为不足");
+  EXPECT_EQ(TryGetNextRequiredCultivation(state, config), 240);
   EXPECT_EQ(TryGetNextTargetIndex(state, config), 7);
   EXPECT_EQ(TryAscend(state, {}).FloatingMessage(), "境界配置缺失");
   EXPECT_EQ(state, before);
