@@ -106,7 +106,8 @@ std::int64_t SkillCombatState::ConsumeBurnDamage() {
 
 void SkillCombatState::TickRoundEnd() {
   for (Timer& timer : timed_) {
-    if (timer.rounds > 0 && --timer.rounds == 0) timer.percent = 0;
+    timer.rounds = NonNegative(timer.rounds - 1);
+    if (timer.rounds == 0) timer.percent = 0;
   }
 
   if (!IsActive(LunHuiGrowth)) {
