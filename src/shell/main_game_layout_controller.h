@@ -20,8 +20,6 @@ class MainGameLayoutController : public Component {
                            const GameSettings& settings)
       : Component(object), developer_(settings.developer), session_(host, tables, settings.saveServerBaseUrl) {}
 
-  const PlayerState& GetPlayerState() const { return session_.state; }
-
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <set>
+
+#include "host/curl_http_client.h"
+#include "host/disk_file_system.h"
+#include "host/file_preferences.h"
+#include "online/protocol.h"
+#include "save/local_save_service.h"
+#include "scene/game_scene.h"
+#include "shell/privacy_consent.h"
+#include "support/sample_players.h"
+#include "support/shipped_tables.h"
+#include "support/test_server.h"
+#include "support/ui_fixture.h"
+
+namespace Halvenor {
+
+/// What the network does with a request.
+enum class Delivery { Deliver, Hold, LoseRequest, LoseAnswer };
+
+/// One run of the whole game, with real files and a real server, behind a network that the test controls.
+class ConnectedGame : public UiRig {
+ public:
+  /// Given a `player`, the directory first gets their consent and their save. The server's clock follows the game's.
+  ConnectedGame(const Path& directory, const TestServer& server, ManualClock& serverClock,
+                std::optional<PlayerState> player)
+      : serverClock_(serverClock), diskPreferences_(disk_, directory, log) {
+    application.dataDirectory = directory;
+    clock.Advance(serverClock.SinceStartup());
+    answerRequests = [this] { Relay(); };
+    if (player) {
+      PrivacyConsent::SavePrivacyConsent(host_);
+      EXPECT_TRUE(LocalSaveService(host_).Save(*player).succeeded);
+    }
+    BuildGameScene(root, host_, ShippedTables(), {.saveServerBaseUrl = server.Url()});
+    Wait();
+  }
+
+  std::function<Delivery(const HttpRequest&)> network = [](const HttpRequest&) { return Delivery::Deliver; };
+
+  /// Treats the requests whose address or body contains `text` that way, and delivers the rest.
+  void Treat(std::string_view text, Delivery delivery) {
+    network = [text, delivery](const HttpRequest& request) {
+      return (request.url + request.body).find(text) != std::string::npos ? delivery : Delivery::Deliver;
+    };
+  }
+
+  /// Clicks each in turn, at a pace that no window finds too fast.
+  void Play(std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+      Click(path);
+      Wait(400ms);
+    }
+  }
+
+  void Name(std::string_view name) {
+    Fill("NameInput", name);
+    Play({"CreateNameDialog/Panel/ConfirmButton"});
+  }
+
+  /// What a restart would find.
+  SaveLoadResult Load() { return LocalSaveService(host_).Load(); }
+  PlayerState Saved() { return Load().playerState; }
+
+  std::ptrdiff_t CountRequests(const Endpoint& endpoint) const {
+    return std::ranges::count_if(http.Requests(),
+                                 [&](const HttpRequest& request) { return request.url.ends_with(endpoint.path); });
+  }
+
+ private:
+  void Relay() {
+    serverClock_.Advance(std::max(clock.SinceStartup() - serverClock_.SinceStartup(), Duration::zero()));
+    // Requests to one address keep their order.
+    std::set<std::string> held;
+    for (const HttpRequest& request : http.Pending()) {
+      const Delivery delivery = held.contains(request.url) ? Delivery::Hold : network(request);
+      if (delivery == Delivery::Hold) {
+        held.insert(request.url);
+        continue;
+      }
+      const HttpResponse lost{.error = "连接服务器超时"};
+      const HttpResponse answer = delivery == Delivery::LoseRequest ? lost : Send(request);
+      http.Finish(delivery == Delivery::Deliver ? answer : lost, request.url);
+    }
+  }
+
+  HttpResponse Send(const HttpRequest& request) {
+    HttpResponse answer;
+    const auto call = curl_.Send(request, [&](HttpResponse response) { answer = std::move(response); });
+    curl_.FinishPending();
+    return answer;
+  }
+
+  ManualClock& serverClock_;
+  CurlHttpClient curl_;
+  DiskFileSystem disk_;
+  FilePreferences diskPreferences_;
+  HostServices host_{application, clock, scheduler, random, disk_, diskPreferences_, http, log};
+};
+
+/// A server, and a device on which the game has not been started yet.
+struct Journey : testing::Test {
+  ManualClock serverClock;
+  TestServer server{serverClock};
+  TemporaryDirectory directory;
+  std::optional<ConnectedGame> game;
+
+  /// Ends the running game and starts it again, on the save of `player` or else on whatever the device holds.
+  void Start(std::optional<PlayerState> player = {}) {
+    game.emplace(directory.Root(), server, serverClock, std::move(player));
+  }
+};
+
+/// A player who may enter everywhere, wins every fight in its first rounds and has tickets to spare.
+inline PlayerState Champion() {
+  PlayerState player = NewPlayer();
+  player.realm.index = 370;
+  player.realm.SetRealmAttributeTotal(1'000'000'000'000'000);
+  GiveTool(player, kLotteryTicketItemId, 100);
+  return player;
+}
+
+}  // namespace Halvenor

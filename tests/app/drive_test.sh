@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Talks to halvenor-drive line by line, so that an answer that was not flushed would never arrive.
+# Usage: drive_test.sh DRIVE
+set -euo pipefail
+
+drive=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+# Sends a command, whose answer must match the pattern.
+ask() {
+  local answer pattern=${2:-'{"ok":true}'}
+  echo "$1" >&3
+  read -r -t 60 answer <&4 || fail "no answer to '$1'"
+  # shellcheck disable=SC2053
+  [[ $answer == $pattern ]] || fail "'$1' was answered with: $answer"
+}
+
+mkfifo "$work/in" "$work/out"
+"$drive" --data-dir "$work/data" --seed 7 <"$work/in" >"$work/out" &
+game=$!
+exec 3>"$work/in" 4<"$work/out"
+
+ask 'fly' '{"ok":false,"error":"unknown command: fly"}'
+ask 'click AscendButton' '{"ok":false,"error":"AscendButton is hidden"}'
+ask 'click AcceptButton'
+ask 'type 青岚x'
+ask 'key backspace'
+ask 'key enter'
+ask 'click SettingsButton'
+ask 'click UploadButton'
+ask 'wait 0.5'
+ask 'dump' '{"ok":true,"objects":*NameInfo","rect":*"text":"青岚","clipped":false*"text":"上传成功 *'
+ask "shot $work/screen.png"
+[[ $(head -c 4 "$work/screen.png" | tail -c 3) == PNG ]] || fail 'the shot is no PNG'
+
+exec 3>&-
+wait "$game" || fail 'the end of the input was not a clean exit'
+if "$drive" --seed never </dev/null 2>/dev/null; then fail 'a bad seed was accepted'; fi

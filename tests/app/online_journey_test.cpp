@@ -1,0 +1,310 @@
+#include "app/connected_game.h"
+#include "base/text.h"
+
+namespace Halvenor {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::string_view kSettingsStatus = "SettingsDialog/Panel/StatusText";
+constexpr Duration kPollInterval = 120s;
+
+/// A champion's game, just started.
+struct OnlineJourney : Journey {
+  OnlineJourney() { Start(player); }
+
+  /// Starts again as a player who has lottery points, of which the server knows.
+  void StartWithPoints() {
+    ServerLotteryStateSnapshot counters = player.lottery.Counters();
+    counters.lotteryDrawCount = counters.lotteryExchangePoints = 4'000;
+    player.lottery.SetCounters(counters);
+    player.identity = game->Saved().identity;
+    Start(player);
+    game->Play({"SettingsButton", "UploadButton", "SettingsDialog/Panel/CloseButton"});
+  }
+
+  void BuyGuardToken() {
+    game->Play({"LotteryExchangeButton", "ExchangeRow_tool:GuardQuality7Token/ExchangeButton", "ExchangeCloseButton"});
+  }
+
+  void SetPassword() {
+    game->Play({"SettingsButton"});
+    game->Fill("RecoveryPasswordInput", "open sesame");
+    game->Play({"SetRecoveryPasswordButton"});
+    EXPECT_EQ(game->TextAt(kSettingsStatus), "恢复密码已设置");
+  }
+
+  void Restore(ConnectedGame& device, std::string_view password = "open sesame") const {
+    device.Fill("DownloadSaveCodeInput", saveCode);
+    device.Fill("DownloadPasswordInput", password);
+    device.Play({"DownloadSaveButton"});
+  }
+
+  void Redeem(std::string_view code) {
+    game->Fill("RedeemCodeInput", code);
+    game->Play({"RedeemButton"});
+  }
+
+  PlayerState player = Champion();
+  const std::string saveCode = player.identity.saveCode;
+  const ServerSettings withGift{.redeemCodes = {{"GIFT", {{.type = "Crystals", .quantity = 777}}}}};
+  TemporaryDirectory secondDirectory;
+};
+
+TEST_F(OnlineJourney, ASaveMovesToASecondDeviceAndTheFirstIsCleared) {
+  game->Play({"Entry_坊市", "RewardSlot_0/ClaimButton", "MarketPanel/Panel/CloseButton"});
+  SetPassword();
+
+  ConnectedGame second(secondDirectory.Root(), server, serverClock, std::nullopt);
+  second.Play({"AcceptButton"});
+  second.Name("过客");
+  second.Play({"SettingsButton"});
+  Restore(second, "a wrong guess");
+  EXPECT_EQ(second.TextAt(kSettingsStatus), "存档码或恢复密码错误");
+  Restore(second);
+  EXPECT_EQ(second.TextAt(kSettingsStatus), "恢复成功 青岚");
+  EXPECT_THAT(second.TextAt("SaveCodeText"), HasSubstr(saveCode));
+  EXPECT_EQ(second.Get<InputField>("DownloadPasswordInput").Text(), "");
+  EXPECT_EQ(second.TextAt("CrystalText"), "晶石 1亿");
+
+  game->Wait(kPollInterval);
+  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+
+  second.Wait(kPollInterval);
+  second.Play({"UploadButton"});
+  EXPECT_EQ(second.TextAt(kSettingsStatus), "上传成功 " + saveCode);
+  EXPECT_EQ(CountTool(second.Saved(), kLotteryTicketItemId), 110);
+}
+
+TEST_F(OnlineJourney, ALateClearForTheOldCharacterSparesTheRestoredOne) {
+  SetPassword();
+  ConnectedGame second(secondDirectory.Root(), server, serverClock, NewPlayer());
+  server.Restart({.deletedSaveCodes = {second.Saved().identity.saveCode}});
+
+  // Opening the settings asks for the old character's status.
+  second.Treat(kStatusEndpoint.path, Delivery::Hold);
+  second.Play({"SettingsButton"});
+  Restore(second);
+  second.Treat({}, Delivery::Deliver);
+  second.Wait(1s);
+  EXPECT_EQ(second.Saved().identity.saveCode, saveCode);
+  EXPECT_TRUE(second.IsVisible("ProfilePanel"));
+}
+
+TEST_F(OnlineJourney, ADrawForAClearedCharacterNeverReachesTheNext) {
+  game->Treat(kLotteryDrawEndpoint.path, Delivery::Hold);
+  game->Play({"LotteryButton", "DrawTenButton", "LotteryPanel/Panel/CloseButton"});
+  server.Restart({.deletedSaveCodes = {saveCode}});
+  game->Play({"SettingsButton"});
+  game->Name("后来者");
+
+  // The old draw would now succeed.
+  server.Restart();
+  game->Treat({}, Delivery::Deliver);
+  game->Play({"LotteryButton"});
+  EXPECT_EQ(game->Saved().inventory, Inventory{});
+  EXPECT_TRUE(game->IsInteractable("DrawTenButton"));
+}
+
+enum class Command { Lock, Delete, OldVersion };
+
+void PrintTo(Command command, std::ostream* stream) {
+  *stream << std::array{"Lock", "Delete", "OldVersion"}.at(static_cast<std::size_t>(command));
+}
+
+struct ServerCommand : OnlineJourney, testing::WithParamInterface<Command> {
+  void Issue() {
+    ServerSettings settings;
+    if (GetParam() == Command::Lock) settings.lockedSaveCodes = {saveCode};
+    if (GetParam() == Command::Delete) settings.deletedSaveCodes = {saveCode};
+    if (GetParam() == Command::OldVersion) settings.minimumClientVersion = "2.0";
+    server.Restart(settings);
+  }
+
+  void ExpectLocked() {
+    EXPECT_TRUE(game->Shows("数据异常"));
+    const PlayerState saved = game->Saved();
+    const std::size_t requests = game->http.Requests().size();
+    game->Wait(2000s);
+    EXPECT_EQ(game->http.Requests().size(), requests);
+    EXPECT_EQ(game->Saved(), saved);
+    EXPECT_THAT(game->ScreenTexts(), testing::IsEmpty());
+
+    server.Restart();
+    Start();
+    EXPECT_TRUE(game->Shows("青岚"));
+  }
+
+  void ExpectCleared() {
+    EXPECT_TRUE(game->Shows("存档已被管理员删除"));
+    game->Wait(2000s);
+    EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+    game->Name("后来者");
+    game->Wait(kPollInterval);
+    EXPECT_EQ(game->Saved().cultivation, PlayerState::kInitialCreateNameCultivation);
+  }
+
+  void ExpectUploadOnly() {
+    game->TapOutside();
+    game->Play({"LotteryButton"});
+    EXPECT_FALSE(game->IsVisible("LotteryPanel"));
+    game->Play({"SettingsButton"});
+    EXPECT_EQ(game->TextAt(kSettingsStatus), kClientVersionUnsupportedMessage);
+    for (const char* button : {"RedeemButton", "SetRecoveryPasswordButton", "DownloadSaveButton"}) {
+      EXPECT_FALSE(game->IsInteractable(button)) << button;
+    }
+    const auto polls = game->CountRequests(kStatusEndpoint);
+    game->Play({"UploadButton"});
+    EXPECT_EQ(game->TextAt(kSettingsStatus), "上传成功 " + saveCode);
+    game->Wait(600s);
+    EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+    EXPECT_EQ(game->CountRequests(kStatusEndpoint), polls);
+  }
+
+  void ExpectObeyed() {
+    if (GetParam() == Command::Lock) ExpectLocked();
+    if (GetParam() == Command::Delete) ExpectCleared();
+    if (GetParam() == Command::OldVersion) ExpectUploadOnly();
+  }
+};
+
+TEST_P(ServerCommand, ArrivesInTheMiddleOfABattle) {
+  game->Wait(kPollInterval - 5s);
+  game->Play({"Entry_秘境", "CultivationSanctumButton", "OriginLandBattlePanel/Panel/AutoChallengeButton"});
+  Issue();
+  game->Wait(4s);
+  EXPECT_EQ(game->IsVisible("OriginLandBattlePanel"), GetParam() == Command::OldVersion);
+  ExpectObeyed();
+}
+
+TEST_P(ServerCommand, ArrivesInTheMiddleOfADraw) {
+  game->Play({"LotteryButton"});
+  game->Click("DrawTenButton");
+  Issue();
+  game->Wait();
+  if (GetParam() != Command::Delete) {
+    EXPECT_EQ(game->Saved().inventory, player.inventory);
+  }
+  EXPECT_EQ(game->IsInteractable("DrawOneButton"), GetParam() != Command::OldVersion);
+  ExpectObeyed();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ServerCommand, testing::Values(Command::Lock, Command::Delete, Command::OldVersion),
+                         testing::PrintToStringParamName());
+
+TEST_F(OnlineJourney, PlayGoesOnWhileTheServerIsGoneAndAllWorksWhenItIsBack) {
+  player = game->Saved();
+  player.cultivation = INT64_MAX;
+  player.realm.index = RealmState::kOfflineAscensionServerTimeRequiredRealmIndex - 2;
+  server.Stop();
+  Start(player);
+
+  game->Play({"AscendButton", "AscendButton"});
+  EXPECT_TRUE(game->Shows("无法获取服务器时间，请稍后重试"));
+  EXPECT_EQ(game->Saved().realm.index, player.realm.index + 1);
+  game->Play({"Entry_地图", "MapPanel/Panel/ChallengeButton"});
+  game->Wait(5s);
+  EXPECT_TRUE(game->Saved().map.progressInitialized);
+  game->Play({"MapPanel/Panel/CloseButton", "Entry_禁地"});
+  EXPECT_FALSE(game->IsInteractable("PhantomForestButton"));
+  game->TapOutside();
+  game->Play({"LotteryButton", "DrawOneButton"});
+  EXPECT_TRUE(game->Shows("境界不足"));
+  EXPECT_EQ(CountTool(game->Saved(), kLotteryTicketItemId), 100);
+  game->Play({"LotteryPanel/Panel/CloseButton", "SettingsButton", "UploadButton"});
+  EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("无法连接服务器"));
+
+  server.Restart();
+  game->Play({"UploadButton"});
+  EXPECT_TRUE(game->Shows("上传成功"));
+  game->Play({"SettingsDialog/Panel/CloseButton", "AscendButton", "LotteryButton", "DrawOneButton"});
+  EXPECT_EQ(game->Saved().realm.index, player.realm.index + 2);
+  EXPECT_EQ(CountTool(game->Saved(), kLotteryTicketItemId), 99);
+}
+
+TEST_F(OnlineJourney, TheBackgroundKeepsItsTimetableAndOutOfThePlayersWay) {
+  game->Wait(599s);
+  EXPECT_EQ(game->CountRequests(kStatusEndpoint), 5);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 0);
+  game->Wait(1s);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+
+  // A save just before the second turn, and a slow draw over the third.
+  game->Wait(898s);
+  game->Play({"Entry_坊市", "RewardSlot_0/ClaimButton", "MarketPanel/Panel/CloseButton"});
+  game->Treat(kLotteryDrawEndpoint.path, Delivery::Hold);
+  game->Wait(890s);
+  game->Play({"LotteryButton", "DrawOneButton", "LotteryPanel/Panel/CloseButton", "SettingsButton", "UploadButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "存档同步中，请稍后");
+  game->Wait(10s);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+
+  game->Treat({}, Delivery::Deliver);
+  game->Wait(900s);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+}
+
+TEST_F(OnlineJourney, ADrawNeedsRoomAndTellsOfAPrizeThatFoundNone) {
+  FillBag(player, 1);
+  StartWithPoints();
+  game->Play({"LotteryButton", "DrawTenButton"});
+  EXPECT_TRUE(game->Shows("背包空间不足"));
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
+
+  // A purchase takes the last slot while the answer is on its way.
+  game->Treat(kLotteryDrawEndpoint.path, Delivery::Hold);
+  game->Play({"DrawOneButton"});
+  BuyGuardToken();
+  ASSERT_FALSE(game->Shows("背包空间不足"));
+  game->Treat({}, Delivery::Deliver);
+  game->Wait();
+  EXPECT_TRUE(game->Shows("背包空间不足"));
+  EXPECT_EQ(game->Saved().lottery.Counters().lotteryExchangePoints, 1'001);
+}
+
+TEST_F(OnlineJourney, SpentPointsStaySpentAfterTheNextDraw) {
+  StartWithPoints();
+  game->Play({"LotteryButton"});
+  BuyGuardToken();
+
+  game->Treat(kUploadEndpoint.path, Delivery::LoseRequest);
+  game->Play({"DrawOneButton"});
+  EXPECT_TRUE(game->Shows("境界不足"));
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
+
+  game->Treat({}, Delivery::Deliver);
+  const auto uploads = game->CountRequests(kUploadEndpoint);
+  game->Play({"DrawOneButton", "DrawOneButton"});
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), uploads + 1);
+  const LotteryState lottery = game->Saved().lottery;
+  EXPECT_EQ(lottery.Counters().lotteryExchangePoints, 1'002);
+  EXPECT_TRUE(lottery.IsSoldOut(LotteryExchangeKind::GuardQuality7Token));
+}
+
+TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
+  server.Restart(withGift);
+  game->Play({"SettingsButton"});
+  Redeem("GUESS");
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "兑换码错误");
+
+  game->Treat("RedeemPostClaim", Delivery::LoseRequest);
+  Redeem("GIFT");
+  EXPECT_TRUE(game->Shows("成功使用"));
+  EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("777"));
+  EXPECT_EQ(game->Saved().crystals, 777);
+}
+
+TEST_F(OnlineJourney, ALockInTheUploadAfterARedeemIsObeyed) {
+  server.Restart(withGift);
+  game->Play({"SettingsButton"});
+  game->Treat("RedeemPostClaim", Delivery::Hold);
+  Redeem("GIFT");
+  server.Restart({.lockedSaveCodes = {saveCode}});
+  game->Treat({}, Delivery::Deliver);
+  game->Wait();
+  EXPECT_THAT(game->ScreenTexts(), testing::ElementsAre("数据异常"));
+}
+
+}  // namespace
+}  // namespace Halvenor

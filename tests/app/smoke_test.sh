@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Plays the real game on a virtual X display: consents, types a name, quits, and finds the character again.
+# Usage: smoke_test.sh GAME DRIVE
+set -euo pipefail
+
+program=$1
+drive=$2
+work=$(mktemp -d)
+trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
+export LC_ALL=C.UTF-8 XDG_DATA_HOME=$work
+# The system's graphics and font libraries keep memory to the end.
+export ASAN_OPTIONS=detect_leaks=0
+data=$work/Halvenor/青岚渺境
+
+fail() {
+  echo "$1" >&2
+  exit 1
+}
+
+await() {
+  for _ in $(seq 300); do
+    if "$@"; then return; fi
+    sleep 0.1
+  done
+  fail "gave up on: $*"
+}
+
+# The window shows the canvas at half size. The button is clicked until the game is ready to hear it.
+consent() {
+  xdotool mousemove --window "$window" $((345 / 2)) $((1495 / 2)) click 1
+  grep -rqs PrivacyAccepted "$data"
+}
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+await test -s "$work/display"
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+"$program" &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game")
+xdotool windowmove "$window" 0 0 windowsize --sync "$window" 540 960 windowfocus --sync "$window"
+await consent
+
+xdotool mousemove --window "$window" $((540 / 2)) $((1220 / 2)) click 1
+xdotool type --delay 300 '青岚'
+xdotool key Return
+await test -s "$data/halvenor.save"
+
+kill "$game"
+wait "$game" || fail 'the game did not quit cleanly'
+screen=$(echo dump | "$drive" --data-dir "$data")
+grep -q 'NameInfo","rect":[^}]*"text":"青岚"' <<<"$screen" || fail "the character is not in the save: $screen"

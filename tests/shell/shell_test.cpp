@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "save/local_save_service.h"
+#include "scene/game_scene.h"
+#include "scene/name_window.h"
+#include "scene/profile_screen.h"
+#include "shell/privacy_consent.h"
+#include "support/sample_players.h"
+#include "support/shipped_tables.h"
+#include "support/ui_fixture.h"
+
+namespace Halvenor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kConsentKey = "Halvenor.PrivacyAccepted";
+
+struct FakeActivity final : ActivityPreferences {
+  std::map<std::string, bool> values;
+  bool failing = false;
+
+  bool GetBool(std::string_view file, std::string_view key) override { return Reach(file, key); }
+  void SetBool(std::string_view file, std::string_view key, bool value) override { Reach(file, key) = value; }
+
+  bool& Reach(std::string_view file, std::string_view key) {
+    if (failing) throw std::runtime_error("the bridge is down");
+    return values[Concat(file, '/', key)];
+  }
+};
+
+struct Shell : UiFixture {
+  void Install(PlayerState player) {
+    PrivacyConsent::SavePrivacyConsent(services);
+    ASSERT_TRUE(LocalSaveService(services).Save(player).succeeded);
+  }
+
+  void Start() { BuildGameScene(hub, services, ShippedTables(), settings); }
+  void StartWithoutTheScene() { hub.Add<MainGameLayoutController>(services, ShippedTables(), settings); }
+
+  const GameSettings settings{.saveServerBaseUrl = "http://127.0.0.1:5055", .developer = {.name = "山人"}};
+  SceneObject& hub = root.AddChild("Hub");
+  FakeActivity activity;
+};
+
+TEST_F(Shell, ShowsThePolicyAndDoesNothingWithoutConsent) {
+  preferences.SetInt(kConsentKey, 2);
+  Start();
+  EXPECT_EQ(Utf16Length(TextAt("ContentText")), 186U);
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+
+  Click("OpenPolicyButton");
+  EXPECT_TRUE(Shows("开发者：山人\n邮箱：未提供"));
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  const Rect top = BoundsOf("ContentText");
+  driver.Drag({540, 1100}, {540, 600});
+  EXPECT_NE(BoundsOf("ContentText"), top);
+  EXPECT_EQ(TextAt("OpenPolicyButton"), "返回协议摘要");
+  Click("OpenPolicyButton");
+  Click("OpenPolicyButton");
+  EXPECT_EQ(BoundsOf("ContentText"), top);
+
+  Click("RejectButton");
+  EXPECT_TRUE(Shows("需要同意隐私协议后才能进入游戏"));
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  EXPECT_TRUE(application.quitRequested);
+  EXPECT_THAT(preferences.saved, IsEmpty());
+  EXPECT_THAT(files.Files(), IsEmpty());
+  EXPECT_THAT(http.Requests(), IsEmpty());
+}
+
+TEST_F(Shell, KeepsConsentInTheActivityTooAndTakesItBackFromThere) {
+  application.activity = &activity;
+  Start();
+  Click("AcceptButton");
+  EXPECT_TRUE(activity.values.at("HalvenorPrivacyPrefs/Halvenor.PrivacyAccepted"));
+
+  const auto accepted = std::exchange(preferences.saved, {});
+  preferences.values.clear();
+  EXPECT_TRUE(PrivacyConsent::HasPrivacyConsent(services));
+  EXPECT_EQ(preferences.saved.at(std::string(kConsentKey)), accepted.at(std::string(kConsentKey)));
+}
+
+TEST_F(Shell, LetsThePlayerInWhenConsentCannotBeStored) {
+  application.activity = &activity;
+  activity.failing = preferences.failing = true;
+  Start();
+  Click("AcceptButton");
+  EXPECT_FALSE(IsVisible("PrivacyConsentDialog"));
+}
+
+TEST_F(Shell, AnUnreadableSaveBlocksPlayAndIsKept) {
+  Install(NewPlayer());
+  const auto before = files.Files();
+  for (const auto& [file, contents] : before) files.unreadable.insert(file);
+  Start();
+  EXPECT_THAT(ScreenTexts(), ElementsAre("数据异常"));
+  Wait(2000s);
+  EXPECT_EQ(files.Files(), before);
+  EXPECT_THAT(http.Requests(), IsEmpty());
+}
+
+TEST_F(Shell, RunsInAnEmptyScene) {
+  StartWithoutTheScene();
+  Click("AcceptButton");
+  Wait(2000s);
+  EXPECT_THAT(ScreenTexts(), IsEmpty());
+}
+
+TEST_F(Shell, SkipsMissingPartsAndBuildsThreeWindowsItself) {
+  Install(LatePlayer());
+  BuildProfilePanel(hub);
+  BuildCreateNameDialog(hub);
+  for (const char* part : {"CrystalText", "LeftStat_03", "Entry_坊市"}) driver.Find(part).Destroy();
+  Get<Button>("Entry_护卫").SetInteractable(false);
+  StartWithoutTheScene();
+
+  for (const char* button : {"AscendButton", "SettingsButton", "LotteryButton", "Entry_人物", "Entry_地图",
+                             "Entry_秘境", "Entry_功法", "Entry_背包", "Entry_洞府"}) {
+    Click(button);
+  }
+  for (const auto& [entry, window] :
+       {std::pair{"Entry_禁地", "ForbiddenLandPanel"}, {"Entry_护卫", "GuardPanel"}, {"Entry_仙宠", "FairyPetPanel"}}) {
+    Click(entry);
+    EXPECT_TRUE(IsVisible(window)) << window;
+    TapOutside();
+    EXPECT_FALSE(IsVisible(window)) << window;
+  }
+}
+
+TEST_F(Shell, EnabledAgainItListensOnceAndNeitherLoadsNorPolls) {
+  Install(NewPlayer());
+  answerRequests = [this] {
+    while (!http.Pending().empty()) http.Fail();
+  };
+  Start();
+  Wait();
+  const std::size_t requests = http.Requests().size();
+  hub.SetActive(false);
+  hub.SetActive(true);
+  Click("AscendButton");
+  Wait(2000s);
+  EXPECT_EQ(LocalSaveService(services).Load().playerState.realm.index, 0);
+  EXPECT_EQ(http.Requests().size(), requests);
+}
+
+TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscension) {
+  Install(NewPlayer());
+  Start();
+  files.failWrites = true;
+  const std::string realm = TextAt("RealmInfo/ValueText");
+  Click("AscendButton");
+  EXPECT_THAT(TextAt("FloatingTextRoot"), testing::HasSubstr("失败"));
+  EXPECT_EQ(driver.Find("FloatingTextRoot").Children().size(), 1U);
+  EXPECT_EQ(TextAt("RealmInfo/ValueText"), realm);
+}
+
+TEST_F(Shell, ThreeMessagesFloatAtOnceAndTheOldestGivesWay) {
+  SceneObject& model = RuntimeUi::CreateText(root, "Template", "", {}, Centered(400, 100)).Object();
+  model.SetActive(false);
+  const FloatingMessages messages(&model.Add<FloatingText>(), &hub);
+  messages.ShowSuccess("一");
+  const SceneObject& first = *hub.Children().front();
+  Wait(550ms);
+  EXPECT_NEAR(first.GetPlacement().position.y, 250 + 45, 2);
+  EXPECT_NEAR(first.Alpha(), 0.5, 0.02);
+
+  for (const char* text : {"二", "三", "四"}) messages.ShowFailure(text);
+  EXPECT_THAT(ScreenTexts(), ElementsAre("二", "三", "四"));
+  EXPECT_EQ(first.GetPlacement().position.y, 250);
+  Wait(1000ms);
+  EXPECT_EQ(ScreenTexts().size(), 3U);
+  Wait(200ms);
+  EXPECT_THAT(ScreenTexts(), IsEmpty());
+}
+
+TEST_F(Shell, TheSettingsMaskPasswordsCopyTheCodeAndHideASection) {
+  const PlayerState player = NewPlayer();
+  Install(player);
+  application.version = " ";
+  Start();
+  Click("SettingsButton");
+  EXPECT_TRUE(Shows("版本号 1.0.6"));
+  for (const char* field : {"RecoveryPasswordInput", "DownloadPasswordInput"}) {
+    Fill(field, "secret");
+    EXPECT_EQ(Get<InputField>(field).Text(), "secret");
+    EXPECT_FALSE(Shows("secret")) << field;
+  }
+  Click("CodeSaveCode");
+  EXPECT_EQ(application.clipboard, player.identity.saveCode);
+
+  const auto tapVersion = [&](int times) {
+    const Vec2 version = BoundsOf("VersionButton").Center();
+    for (int tap = 0; tap < times; ++tap) driver.Tap(version);
+    return IsVisible("AdvancedContent");
+  };
+  EXPECT_FALSE(tapVersion(SettingsDialog::kVersionUnlockTapCount - 1));
+  EXPECT_TRUE(tapVersion(1));
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  tapVersion(SettingsDialog::kVersionUnlockTapCount - 1);
+  TapOutside();
+  Click("SettingsButton");
+  EXPECT_FALSE(tapVersion(1));
+}
+
+TEST_F(Shell, ASettingsDialogWithoutPartsOrACodeStillAnswers) {
+  RuntimeUi::CreateButton(hub.AddChild("Row"), "CodeSavaCode", "复制", 40, Centered(200, 100));
+  Label& status = RuntimeUi::CreateText(hub, "Status", "", {}, TopLeft(0, 0, 600, 100));
+  auto& dialog = hub.Add<SettingsDialog>(SettingsDialog::Parts{.statusText = &status}, application);
+  application.clipboard = "untouched";
+  dialog.Show(" ", "");
+  dialog.SetDownloadInteractable(false);
+  dialog.ClearRecoveryInputs();
+  Click("CodeSavaCode");
+  EXPECT_EQ(status.Text(), "存档码未创建");
+  EXPECT_EQ(application.clipboard, "untouched");
+}
+
+TEST_F(Shell, NothingIsClippedForANewPlayer) {
+  Start();
+  Click("AcceptButton");
+  for (const char* name : {"", "一二三四五六七八九", "青岚"}) {
+    EXPECT_THAT(ClippedLabels(), IsEmpty());
+    Fill("NameInput", name);
+    Click("CreateNameDialog/Panel/ConfirmButton");
+  }
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  Click("SettingsButton");
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+}
+
+TEST_F(Shell, NothingIsClippedForALatePlayer) {
+  PlayerState player = LatePlayer();
+  Install(player);
+  Start();
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  Click("SettingsButton");
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+
+  player.realm = {.index = ShippedTables().realms.steps.back().index};
+  ProfileView(&driver.Find("ProfilePanel")).Refresh(player, ShippedTables());
+  EXPECT_EQ(TextAt("CultivationText"), "修为 8888.889兆/已满");
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Halvenor
