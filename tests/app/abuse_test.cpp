@@ -42,15 +42,15 @@ class Abuse : public Journey, public testing::WithParamInterface<PlayerState (*)
 
   void GiveOneInput() {
     const auto kind = dice_.Between(1, 100);
-    if (kind <= 60) {
+    if (InputField* field = game->scene.Input().FocusedField(); field != nullptr && OneIn(2)) {
+      Type(*field);
+    } else if (kind <= 62) {
       game->driver.Tap(PointOnAControl());
-    } else if (kind <= 68) {
+    } else if (kind <= 70) {
       game->driver.Tap(AnyPoint());
-    } else if (kind <= 74) {
+    } else if (kind <= 76) {
       const Vec2 from = PointOnAControl();
       game->driver.Drag(from, AnyPoint());
-    } else if (kind <= 82 && game->scene.Input().FocusedField() != nullptr) {
-      Type();
     } else {
       // The long wait reaches the polling and the automatic upload.
       game->Wait(OneIn(500) ? 700s : dice_.Between(0, 1500) * 1ms);
@@ -108,14 +108,17 @@ class Abuse : public Journey, public testing::WithParamInterface<PlayerState (*)
     return AnyPoint();
   }
 
-  void Type() {
-    const std::vector<std::string> texts{
-        "青岚",   "GIFT", "7", "-1", "99999999999999999999", " ", "<color=red>", "😀\xff\n", std::string(300, 'a'),
-        saveCode_};
+  void Type(InputField& field) {
+    const std::vector<std::string> texts{"青岚", "7",           "-1",       "99999999999999999999",
+                                         " ",    "<color=red>", "😀\xff\n", std::string(300, 'a')};
     if (OneIn(4)) {
       game->driver.Press(OneIn(2) ? EditKey::Enter : EditKey::Backspace);
-    } else {
+    } else if (OneIn(3)) {
       game->driver.Type(AnyOf(texts));
+    } else {
+      // One word serves as a name, a gift code and a password, so that those requests succeed now and then.
+      field.SetText("");
+      game->driver.Type(field.Object().Name() == "DownloadSaveCodeInput" ? saveCode_ : "GIFT");
     }
   }
 

@@ -290,7 +290,7 @@ TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
 
   game->Treat("RedeemPostClaim", Delivery::LoseRequest);
   Redeem("GIFT");
-  EXPECT_TRUE(game->Shows("成功使用"));
+  EXPECT_THAT(game->ScreenTexts(), testing::Contains("成功使用"));
   EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("777"));
   EXPECT_EQ(game->Saved().crystals, 777);
 }
