@@ -16,13 +16,13 @@
 namespace Halvenor {
 namespace {
 
-/// The messages' colours are light, so a dark outline keeps them readable over paper.
+/// The messages' colours are light, so a dark plate keeps them readable over paper.
 void BuildFloatingText(SceneObject& root) {
-  TextStyle style = Theme::BoldText(54);
-  style.outline = {.color = Theme::kInk, .width = 5};
+  TextStyle style = Theme::BoldText(50);
+  style.plate = WithAlpha(Theme::kInk, 0.92F);
   style.bestFitMinSize = 30;
   style.richText = false;
-  SceneObject& message = RuntimeUi::CreateText(root, "FloatingTextTemplate", "", style, Centered(1000, 200)).Object();
+  SceneObject& message = RuntimeUi::CreateText(root, "FloatingTextTemplate", "", style, Centered(960, 200)).Object();
   message.SetActive(false);
   message.Add<FloatingText>();
   // Raised, so that the messages rise over the pictures and not over the realm's or the player's name.

@@ -81,6 +81,7 @@ void Label::Draw(const Painter& painter, const Rect& bounds) const {
   if (text_.empty()) return;
   Painter clipped = painter;
   if (slide_) clipped.ClipTo({bounds.x, kCanvas.y, bounds.width, kCanvas.height});
+  if (style_.plate.alpha > 0) DrawPlate(clipped, bounds);
   if (const float rim = style_.outline.width; rim > 0) {
     for (const Vec2 direction : kOutlineDirections) {
       DrawGlyphs(clipped, bounds, {direction.x * rim, direction.y * rim}, style_.outline.color);
@@ -109,6 +110,18 @@ Rect Label::LineRect(const TextLayout::Line& line, std::span<const TextLayout::L
   const float textHeight = lines.back().top + lines.back().height;
   return {bounds.x + (bounds.width - line.width) * share.x + slide_.value_or(0),
           bounds.y + (bounds.height - textHeight) * share.y + line.top, line.width, line.height};
+}
+
+void Label::DrawPlate(const Painter& painter, const Rect& bounds) const {
+  constexpr Vec2 kPadding{32, 16};
+  const auto lines = ShownLines(bounds);
+  const Rect widest = LineRect(*std::ranges::max_element(lines, {}, &TextLayout::Line::width), lines, bounds);
+  const float top = LineRect(lines.front(), lines, bounds).y;
+  const float height = LineRect(lines.back(), lines, bounds).Bottom() - top;
+  painter.Draw(BoxShape{
+      .rect = {widest.x - kPadding.x, top - kPadding.y, widest.width + 2 * kPadding.x, height + 2 * kPadding.y},
+      .topColor = style_.plate,
+      .cornerRadius = kPadding.y});
 }
 
 void Label::DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, std::optional<Color> color) const {

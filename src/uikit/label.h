@@ -45,6 +45,7 @@ class Label : public Widget {
   const TextLayout& Layout(const Rect& bounds) const;
   std::span<const TextLayout::Line> ShownLines(const Rect& bounds) const;
   Rect LineRect(const TextLayout::Line& line, std::span<const TextLayout::Line> lines, const Rect& bounds) const;
+  void DrawPlate(const Painter& painter, const Rect& bounds) const;
   void DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, std::optional<Color> color) const;
 
   std::string text_;

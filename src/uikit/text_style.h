@@ -37,6 +37,8 @@ struct TextStyle {
   /// Obeys `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `<size=N>` tags.
   bool richText = true;
   Outline outline{};
+  /// The colour of a rounded plate behind the text, just large enough for it.
+  Color plate = kTransparent;
 
   bool operator==(const TextStyle&) const = default;
 };
