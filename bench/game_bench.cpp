@@ -16,7 +16,7 @@ namespace {
 /// The whole game, in which a late player wins every round against a sect of a million weak enemies.
 class EndlessBattle {
  public:
-  EndlessBattle() {
+  explicit EndlessBattle(bool fullBag) : game_(PrepareSave(fullBag), clock_) {
     game_.driver.Click("Entry_地图");
     game_.driver.Wait(0s);
     game_.driver.Click("MapPanel/Panel/AutoChallengeButton");
@@ -34,11 +34,12 @@ class EndlessBattle {
   }
 
  private:
-  GameOptions PrepareSave() {
+  GameOptions PrepareSave(bool fullBag) {
     DesktopHost host(directory_.Root(), clock_, 0);
     PlayerState player = LatePlayer();
     player.map = {.progressInitialized = true};
     player.map.remainingCounts[MapEnemyRole::OuterDisciple] = MapConfig::kMaxEnemyCount;
+    if (fullBag) FillBag(player);
     PrivacyConsent::SavePrivacyConsent(host.services);
     LocalSaveService(host.services).Save(player);
     return {.dataDirectory = directory_.Root()};
@@ -46,7 +47,7 @@ class EndlessBattle {
 
   TemporaryDirectory directory_;
   ManualClock clock_;
-  DrivenGame game_{PrepareSave(), clock_};
+  DrivenGame game_;
 };
 
 double ResidentMegabytes() {
@@ -58,16 +59,16 @@ double ResidentMegabytes() {
 /// The round, its drops, the save, the profile and the battle screen with a full log. The time column has the syncs.
 void WonRound(benchmark::State& timer) {
   constexpr int kRoundsThatFillTheLog = 50;
-  EndlessBattle battle;
+  EndlessBattle battle(timer.range(0) != 0);
   for (int round = 0; round < kRoundsThatFillTheLog; ++round) battle.PlayRound();
   TimeAgainstBareHashing(timer, [&] { battle.PlayRound(); });
   if (battle.SaveCount() < kRoundsThatFillTheLog + timer.iterations()) timer.SkipWithError("the battle stopped");
 }
-BENCHMARK(WonRound)->Iterations(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(WonRound)->ArgName("full_bag")->Arg(0)->Arg(1)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-/// A won round every second for a day, with the polling and the uploads. It takes about ten minutes.
+/// A won round every second for a day, with the polling and the uploads. It takes a quarter of an hour or more.
 void DayOfAutomaticBattle(benchmark::State& timer) {
-  EndlessBattle battle;
+  EndlessBattle battle(/*fullBag=*/false);
   for ([[maybe_unused]] auto iteration : timer) {
     for (int hour = 1; hour <= 24; ++hour) {
       for (int second = 0; second < 3600; ++second) battle.PlayRound();

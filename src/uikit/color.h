@@ -24,7 +24,7 @@ constexpr Color Mix(Color from, Color to, float amount) {
   return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue), mix(from.alpha, to.alpha)};
 }
 
-/// A rim drawn just outside an image, or around the glyphs of a label. There is none at a width of 0.
+/// A rim drawn just outside an image. There is none at a width of 0.
 struct Outline {
   Color color = kBlack;
   float width = 0;

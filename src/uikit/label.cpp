@@ -1,7 +1,6 @@
 #include "uikit/label.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/text.h"
 #include "uikit/rich_text.h"
@@ -12,15 +11,6 @@ namespace {
 
 /// The baseline's distance from the top of a line, in line heights. It centres Chinese characters.
 constexpr float kBaseline = 0.81F;
-constexpr float kDiagonal = 0.7071F;
-constexpr std::array<Vec2, 8> kOutlineDirections{{{-1, 0},
-                                                  {1, 0},
-                                                  {0, -1},
-                                                  {0, 1},
-                                                  {-kDiagonal, -kDiagonal},
-                                                  {kDiagonal, -kDiagonal},
-                                                  {-kDiagonal, kDiagonal},
-                                                  {kDiagonal, kDiagonal}}};
 
 /// The share of the spare room that lies left of and above the text.
 Vec2 SpareShare(Alignment alignment) {
@@ -82,12 +72,7 @@ void Label::Draw(const Painter& painter, const Rect& bounds) const {
   Painter clipped = painter;
   if (slide_) clipped.ClipTo({bounds.x, kCanvas.y, bounds.width, kCanvas.height});
   if (style_.plate.alpha > 0) DrawPlate(clipped, bounds);
-  if (const float rim = style_.outline.width; rim > 0) {
-    for (const Vec2 direction : kOutlineDirections) {
-      DrawGlyphs(clipped, bounds, {direction.x * rim, direction.y * rim}, style_.outline.color);
-    }
-  }
-  DrawGlyphs(clipped, bounds, {}, std::nullopt);
+  DrawGlyphs(clipped, bounds);
 }
 
 void Label::CopyTo(SceneObject& copy) const { copy.Add<Label>(text_, style_); }
@@ -124,7 +109,7 @@ void Label::DrawPlate(const Painter& painter, const Rect& bounds) const {
       .cornerRadius = kPadding.y});
 }
 
-void Label::DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, std::optional<Color> color) const {
+void Label::DrawGlyphs(const Painter& painter, const Rect& bounds) const {
   const TextLayout& layout = Layout(bounds);
   const auto lines = ShownLines(bounds);
   for (const TextLayout::Line& line : lines) {
@@ -133,10 +118,10 @@ void Label::DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, 
     for (const TextLayout::Glyph& glyph : layout.Glyphs(line)) {
       if (glyph.character <= U' ') continue;
       painter.Draw(GlyphShape{.character = glyph.character,
-                              .origin = {rect.x + glyph.x + offset.x, rect.y + rect.height * kBaseline + offset.y},
+                              .origin = {rect.x + glyph.x, rect.y + rect.height * kBaseline},
                               .size = glyph.size,
                               .font = style_.font,
-                              .color = color.value_or(glyph.color)});
+                              .color = glyph.color});
     }
   }
 }

@@ -46,7 +46,7 @@ class Label : public Widget {
   std::span<const TextLayout::Line> ShownLines(const Rect& bounds) const;
   Rect LineRect(const TextLayout::Line& line, std::span<const TextLayout::Line> lines, const Rect& bounds) const;
   void DrawPlate(const Painter& painter, const Rect& bounds) const;
-  void DrawGlyphs(const Painter& painter, const Rect& bounds, Vec2 offset, std::optional<Color> color) const;
+  void DrawGlyphs(const Painter& painter, const Rect& bounds) const;
 
   std::string text_;
   TextStyle style_;

@@ -36,7 +36,6 @@ struct TextStyle {
   int bestFitMinSize = 0;
   /// Obeys `<color=#RRGGBB>`, `<color=#RRGGBBAA>` and `<size=N>` tags.
   bool richText = true;
-  Outline outline{};
   /// The colour of a rounded plate behind the text, just large enough for it.
   Color plate = kTransparent;
 

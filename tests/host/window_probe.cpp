@@ -21,7 +21,7 @@ void Report(std::string_view line) { std::cout << line << '\n' << std::flush; }
 void AddSamples(SceneObject& root) {
   CreateImage(root, "Sky", {.color = {0.78F, 0.86F, 0.88F}, .bottomColor = Color{0.98F, 0.95F, 0.88F}});
   CreateImage(root, "Peak", {.color = {0.3F, 0.42F, 0.45F, 0.5F}, .art = "peak"}, TopLeft(0, 0, 1080, 300));
-  CreateText(root, "Title", "青岚渺境", {.size = 96, .font = FontStyle::Bold, .color = kWhite, .outline = {kInk, 4}},
+  CreateText(root, "Title", "青岚渺境", {.size = 96, .font = FontStyle::Bold, .color = kWhite, .plate = kInk},
              TopRect(-100, 1000, 160));
   CreateText(root, "Sample",
              "你施展<color=#3D7CFF>太虚剑意</color>，造成<color=#E53935>1.235亿</color>伤害，<size=44>获得修为</size>"
