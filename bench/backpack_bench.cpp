@@ -11,10 +11,7 @@ namespace {
 /// The dearest case: a window that has no cells yet, and the one tab that is sorted, full of books.
 void OpenBackpackOf1000Stacks(benchmark::State& timer) {
   PlayerState state = NewPlayer();
-  for (int rate = 1; state.inventory.FreeSlotCount() > 0; ++rate) {
-    for (const BuiltInSkill& skill : kMapDropSkills)
-      GiveTool(state, InventoryRuleService::GetSkillBookItemId(skill.id, rate), rate);
-  }
+  FillBagWithBooks(state);
   UiRig rig;
   for (auto _ : timer) {
     timer.PauseTiming();

@@ -39,7 +39,7 @@ class EndlessBattle {
     PlayerState player = LatePlayer();
     player.map = {.progressInitialized = true};
     player.map.remainingCounts[MapEnemyRole::OuterDisciple] = MapConfig::kMaxEnemyCount;
-    if (fullBag) FillBag(player);
+    if (fullBag) FillBagWithBooks(player);
     PrivacyConsent::SavePrivacyConsent(host.services);
     LocalSaveService(host.services).Save(player);
     return {.dataDirectory = directory_.Root()};
@@ -66,7 +66,7 @@ void WonRound(benchmark::State& timer) {
 }
 BENCHMARK(WonRound)->ArgName("full_bag")->Arg(0)->Arg(1)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-/// A won round every second for a day, with the polling and the uploads. It takes a quarter of an hour or more.
+/// A won round every second for a day, with the polling and the uploads. It takes about twenty minutes.
 void DayOfAutomaticBattle(benchmark::State& timer) {
   EndlessBattle battle(/*fullBag=*/false);
   for ([[maybe_unused]] auto iteration : timer) {

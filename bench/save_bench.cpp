@@ -2,7 +2,6 @@
 
 #include "bare_hashing.h"
 #include "catalog/built_in_skills.h"
-#include "catalog/inventory_rule_service.h"
 #include "host/disk_file_system.h"
 #include "host/file_preferences.h"
 #include "platform/json.h"
@@ -11,20 +10,15 @@
 #include "save/payload_hash.h"
 #include "support/fake_application.h"
 #include "support/fake_log.h"
+#include "support/sample_players.h"
 #include "support/temporary_directory.h"
 
 namespace Halvenor {
 namespace {
 
-/// A player whose slots hold skill books, which have the longest ids and take the most checking.
-PlayerState PlayerWithSlots(std::int64_t occupiedSlots) {
-  PlayerState player;
-  player.TryCreateName("青岚", ManualClock());
-  for (std::size_t slot = 0; std::cmp_less(slot, occupiedSlots); ++slot) {
-    const std::string book =
-        InventoryRuleService::GetSkillBookItemId(kBuiltInSkills[slot / 100].id, static_cast<int>(slot % 100) + 1);
-    player.inventory.TryAddInventoryItem(InventoryCategory::Tool, book, 1'000'000);
-  }
+PlayerState PlayerWithBag(bool full) {
+  PlayerState player = NewPlayer();
+  if (full) FillBagWithBooks(player);
   return player;
 }
 
@@ -38,18 +32,18 @@ void LocalSave(benchmark::State& timer) {
   DiskFileSystem files;
   FilePreferences preferences(files, directory.Root(), log);
   LocalSaveService saves(application, clock, files, preferences, log);
-  PlayerState player = PlayerWithSlots(timer.range(0));
+  PlayerState player = PlayerWithBag(timer.range(0) != 0);
   saves.Save(player);
 
   TimeAgainstBareHashing(timer, [&] {
     if (!saves.Save(player).succeeded) timer.SkipWithError("the save failed");
   });
 }
-BENCHMARK(LocalSave)->ArgName("slots")->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LocalSave)->ArgName("full_bag")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// All 17 groups hold their defaults, the inventory and the skills are full, and none of the 131,072 variants matches.
 void WorstLegacyHashSearch(benchmark::State& timer) {
-  SaveData data{.inventorySlots = PlayerWithSlots(1000).ToSaveData(ManualClock()).inventorySlots,
+  SaveData data{.inventorySlots = PlayerWithBag(true).ToSaveData(ManualClock()).inventorySlots,
                 .localIntegrityPayloadHash = ComputeSha256Hex("nothing")};
   for (const BuiltInSkill& skill : std::span(kBuiltInSkills).first(10)) {
     data.skillSlots.push_back({.skillId = std::string(skill.id), .trainingRate = 100, .rank = 8});

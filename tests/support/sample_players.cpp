@@ -79,4 +79,12 @@ void FillBag(PlayerState& state, int freeSlots) {
   }
 }
 
+void FillBagWithBooks(PlayerState& state) {
+  for (int rate = 1; state.inventory.FreeSlotCount() > 0; ++rate) {
+    for (const BuiltInSkill& skill : kMapDropSkills) {
+      GiveTool(state, InventoryRuleService::GetSkillBookItemId(skill.id, rate), 1'000'000);
+    }
+  }
+}
+
 }  // namespace Halvenor

@@ -17,4 +17,7 @@ std::int64_t CountTool(const PlayerState& state, std::string_view itemId);
 /// Puts a different herb into free slots until only `freeSlots` are left.
 void FillBag(PlayerState& state, int freeSlots = 0);
 
+/// Fills the free slots with skill books, which have the longest ids and take the most checking.
+void FillBagWithBooks(PlayerState& state);
+
 }  // namespace Halvenor
