@@ -19,7 +19,8 @@ namespace {
 /// The messages' colours are light, so a dark plate keeps them readable over paper.
 void BuildFloatingText(SceneObject& root) {
   TextStyle style = Theme::BoldText(50);
-  style.plate = WithAlpha(Theme::kInk, 0.92F);
+  // More than opaque, so that it begins to fade only when the words are half gone.
+  style.plate = WithAlpha(Theme::kInk, 2);
   style.bestFitMinSize = 30;
   style.richText = false;
   SceneObject& message = RuntimeUi::CreateText(root, "FloatingTextTemplate", "", style, Centered(960, 200)).Object();
