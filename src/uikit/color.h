@@ -2,7 +2,7 @@
 
 namespace Halvenor {
 
-/// Red, green, blue and opacity, each from 0 to 1.
+/// Red, green, blue and opacity, each from 0 to 1. An opacity above 1 is drawn as 1, but outlasts the start of a fade.
 struct Color {
   float red = 0;
   float green = 0;
