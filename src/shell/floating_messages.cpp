@@ -7,11 +7,22 @@ namespace {
 
 constexpr std::size_t kMaxFloatingTextInstances = 3;
 constexpr Vec2 kFloatingTextAnchoredPosition{0, 250};
+constexpr float kStackedMessagePitch = 100;
+
+/// Lifts the messages of this same frame, such as the error of a failed save, which the next would cover to the end.
+void MakeRoom(const SceneObject& root) {
+  for (const auto& instance : root.Children()) {
+    if (!instance->IsActive() || instance->Alpha() < 1) continue;
+    const Vec2 position = instance->GetPlacement().position;
+    instance->SetPosition({position.x, position.y + kStackedMessagePitch});
+  }
+}
 
 }  // namespace
 
 void FloatingMessages::ShowFloatingText(std::string_view message, Color textColor) const {
   if (template_ == nullptr || root_ == nullptr) return;
+  MakeRoom(*root_);
   SceneObject& instance = GetFloatingText();
   instance.Place(Anchored({0.5F, 0.5F}, kFloatingTextAnchoredPosition, instance.GetPlacement().size));
   instance.BringToFront();

@@ -25,14 +25,13 @@ void FloatingText::Play(std::string_view message, Color textColor) {
 void FloatingText::CopyTo(SceneObject& copy) const { copy.Add<FloatingText>(); }
 
 Routine<> FloatingText::Rise() {
-  const Vec2 start = Object().GetPlacement().position;
   Duration elapsed{};
   while (elapsed < kDuration) {
-    const float progress = ToSeconds(elapsed) / ToSeconds(kDuration);
-    Object().SetPosition({start.x, start.y + progress * kRiseDistance});
-    Object().SetAlpha(1 - progress);
+    Object().SetAlpha(1 - ToSeconds(elapsed) / ToSeconds(kDuration));
     const Duration frameTime = co_await NextFrame();
     elapsed += frameTime;
+    const Vec2 position = Object().GetPlacement().position;
+    Object().SetPosition({position.x, position.y + kRiseDistance * ToSeconds(frameTime) / ToSeconds(kDuration)});
   }
   SetActive(false);
 }

@@ -157,6 +157,20 @@ TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscension) {
   EXPECT_EQ(TextAt("RealmInfo/ValueText"), realm);
 }
 
+TEST_F(Shell, AnActionsMessageDoesNotCoverTheErrorOfItsSave) {
+  Install(NewPlayer());
+  Start();
+  Click("Entry_坊市");
+  files.failWrites = true;
+  Click("RewardSlot_0/ClaimButton");
+  Wait(100ms);
+  Shot("failed_save");
+  const auto messages = driver.Find("FloatingTextRoot").Children();
+  ASSERT_EQ(messages.size(), 2U);
+  EXPECT_THAT(messages[0]->Get<Label>()->Text(), testing::HasSubstr("失败"));
+  EXPECT_GE(messages[1]->Bounds().y - messages[0]->Bounds().y, 90);
+}
+
 TEST_F(Shell, ThreeMessagesFloatAtOnceAndTheOldestGivesWay) {
   SceneObject& model = RuntimeUi::CreateText(root, "Template", "", {}, Centered(400, 100)).Object();
   model.SetActive(false);
