@@ -96,11 +96,8 @@ void HandleUploadRequested(GameSession& session) {
 }
 
 Routine<SaveUploadResult> Upload(GameSession& session, UploadPurpose purpose) {
-  const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
   const SaveUploadClient client(session.server, session.localSave);
-  const SaveUploadResult result = co_await client.Upload(session.state, purpose);
-  if (result.success) session.uploadedSpentPoints = spentPoints;
-  co_return result;
+  co_return co_await client.Upload(session.state, purpose);
 }
 
 Routine<std::optional<SaveUploadResult>> CheckThenUpload(GameSession& session, UploadPurpose purpose) {

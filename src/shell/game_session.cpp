@@ -56,7 +56,7 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   screen.ForgetPlayer();
   state = std::move(replacement);
   mode = PlayMode::Online;
-  uploadedSpentPoints = 0;
+  uploadedSpentPoints.reset();
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();
   Refresh();

@@ -54,8 +54,8 @@ class GameSession {
   /// Windows and requests point at it, so it is replaced only through `ReplacePlayerState`.
   PlayerState state;
   PlayMode mode = PlayMode::Online;
-  /// The lottery points that the server knows to be spent, from this state's last successful upload.
-  std::int64_t uploadedSpentPoints = 0;
+  /// The lottery points spent when this state was last uploaded before a draw; none before its first draw of the run.
+  std::optional<std::int64_t> uploadedSpentPoints;
   GameScreen screen;
   LocalSaveService localSave;
   ServerConnection server;

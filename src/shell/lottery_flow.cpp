@@ -29,12 +29,23 @@ std::optional<std::string_view> FindRefusal(const Inventory& inventory, int coun
   return std::nullopt;
 }
 
-/// The server's counters replace the device's, so it must first hear of the points spent here.
-Routine<LotteryOnlineDrawResult> UploadSpendingThenDraw(GameSession& session, int count) {
-  while (session.state.lottery.Counters().lotteryExchangeSpentPoints != session.uploadedSpentPoints) {
+/// The server's counters replace the device's, so before the first draw of a run it must be sure to hold this save,
+/// and before any draw it must have heard of the points spent here. False when the upload failed, which then has been
+/// reported. A conflict is an upload's own failure here, and clears nothing.
+Routine<bool> UploadBeforeDraw(GameSession& session) {
+  for (;;) {
+    const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
+    if (session.uploadedSpentPoints == spentPoints) co_return true;
     const SaveUploadResult upload = co_await CloudSync::Upload(session, UploadPurpose::Manual);
-    if (!upload.success) co_return LotteryOnlineDrawResult::Fail(upload.message, upload.errorCode);
+    if (!upload.success) {
+      if (!ObeyErrorCode(session, upload)) DisplayLotteryNetworkFailure(session, upload.message);
+      co_return false;
+    }
+    session.uploadedSpentPoints = spentPoints;
   }
+}
+
+Routine<LotteryOnlineDrawResult> Draw(GameSession& session, int count) {
   const LotteryState before = session.state.lottery;
   const LotteryOnlineClient client(session.server);
   LotteryOnlineDrawResult draw = co_await client.Draw(session.state, count);
@@ -60,7 +71,11 @@ void ApplyDraw(GameSession& session, int count, const LotteryOnlineDrawResult& d
 Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
   LotteryPanel& panel = *session.screen.lotteryPanel;
   panel.SetDrawButtonsInteractable(false);
-  const LotteryOnlineDrawResult draw = co_await UploadSpendingThenDraw(session, count);
+  if (!co_await UploadBeforeDraw(session)) {
+    panel.SetDrawButtonsInteractable(true);
+    co_return;
+  }
+  const LotteryOnlineDrawResult draw = co_await Draw(session, count);
   if (draw.success) {
     ApplyDraw(session, count, draw);
   } else if (draw.IsClientVersionUnsupported()) {

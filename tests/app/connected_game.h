@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -49,6 +50,15 @@ class ConnectedGame : public UiRig {
     };
   }
 
+  /// Answers the requests to `endpoint` with `reply`, in the server's stead, until `reply` is none.
+  void Answer(const Endpoint& endpoint, std::optional<HttpResponse> reply) {
+    if (reply) {
+      fakeReplies_.insert_or_assign(std::string(endpoint.path), *reply);
+    } else {
+      fakeReplies_.erase(std::string(endpoint.path));
+    }
+  }
+
   /// Clicks each in turn, at a pace that no window finds too fast.
   void Play(std::initializer_list<std::string_view> paths) {
     for (const std::string_view path : paths) {
@@ -83,9 +93,16 @@ class ConnectedGame : public UiRig {
         continue;
       }
       const HttpResponse lost{.error = "连接服务器超时"};
-      const HttpResponse answer = delivery == Delivery::LoseRequest ? lost : Send(request);
+      const HttpResponse answer = delivery == Delivery::LoseRequest ? lost : Reply(request);
       http.Finish(delivery == Delivery::Deliver ? answer : lost, request.url);
     }
+  }
+
+  HttpResponse Reply(const HttpRequest& request) {
+    for (const auto& [path, reply] : fakeReplies_) {
+      if (request.url.ends_with(path)) return reply;
+    }
+    return Send(request);
   }
 
   HttpResponse Send(const HttpRequest& request) {
@@ -96,6 +113,7 @@ class ConnectedGame : public UiRig {
   }
 
   ManualClock& serverClock_;
+  std::map<std::string, HttpResponse> fakeReplies_;
   CurlHttpClient curl_;
   DiskFileSystem disk_;
   FilePreferences diskPreferences_;

@@ -1,5 +1,6 @@
 #include "app/connected_game.h"
 #include "base/text.h"
+#include "online/save_upload_client.h"
 
 namespace Halvenor {
 namespace {
@@ -155,10 +156,11 @@ struct ServerCommand : OnlineJourney, testing::WithParamInterface<Command> {
       EXPECT_FALSE(game->IsInteractable(button)) << button;
     }
     const auto polls = game->CountRequests(kStatusEndpoint);
+    const auto uploads = game->CountRequests(kUploadEndpoint);
     game->Play({"UploadButton"});
     EXPECT_EQ(game->TextAt(kSettingsStatus), "上传成功 " + saveCode);
     game->Wait(600s);
-    EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+    EXPECT_EQ(game->CountRequests(kUploadEndpoint), uploads + 2);
     EXPECT_EQ(game->CountRequests(kStatusEndpoint), polls);
   }
 
@@ -210,7 +212,7 @@ TEST_F(OnlineJourney, PlayGoesOnWhileTheServerIsGoneAndAllWorksWhenItIsBack) {
   EXPECT_FALSE(game->IsInteractable("PhantomForestButton"));
   game->TapOutside();
   game->Play({"LotteryButton", "DrawOneButton"});
-  EXPECT_TRUE(game->Shows("境界不足"));
+  EXPECT_TRUE(game->Shows("无法连接服务器"));
   EXPECT_EQ(CountTool(game->Saved(), kLotteryTicketItemId), 100);
   game->Play({"LotteryPanel/Panel/CloseButton", "SettingsButton", "UploadButton"});
   EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("无法连接服务器"));
@@ -238,11 +240,12 @@ TEST_F(OnlineJourney, TheBackgroundKeepsItsTimetableAndOutOfThePlayersWay) {
   game->Play({"LotteryButton", "DrawOneButton", "LotteryPanel/Panel/CloseButton", "SettingsButton", "UploadButton"});
   EXPECT_EQ(game->TextAt(kSettingsStatus), "存档同步中，请稍后");
   game->Wait(10s);
-  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+  // The first draw of a run uploads first.
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
 
   game->Treat({}, Delivery::Deliver);
   game->Wait(900s);
-  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 3);
 }
 
 TEST_F(OnlineJourney, ADrawNeedsRoomAndTellsOfAPrizeThatFoundNone) {
@@ -270,7 +273,7 @@ TEST_F(OnlineJourney, SpentPointsStaySpentAfterTheNextDraw) {
 
   game->Treat(kUploadEndpoint.path, Delivery::LoseRequest);
   game->Play({"DrawOneButton"});
-  EXPECT_TRUE(game->Shows("境界不足"));
+  EXPECT_TRUE(game->Shows("连接服务器超时"));
   EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
 
   game->Treat({}, Delivery::Deliver);
@@ -280,6 +283,54 @@ TEST_F(OnlineJourney, SpentPointsStaySpentAfterTheNextDraw) {
   const LotteryState lottery = game->Saved().lottery;
   EXPECT_EQ(lottery.Counters().lotteryExchangePoints, 1'002);
   EXPECT_TRUE(lottery.IsSoldOut(LotteryExchangeKind::GuardQuality7Token));
+}
+
+TEST_F(OnlineJourney, AConflictInTheUploadBeforeADrawRefusesTheDrawAndKeepsTheSave) {
+  const std::string conflict =
+      R"({"success":false,"message":"存档码已被其他设备使用","errorCode":"SAVE_CODE_CONFLICT"})";
+  game->Answer(kUploadEndpoint, HttpResponse{.statusCode = 409, .body = conflict, .error = "HTTP 409"});
+  game->Play({"LotteryButton", "DrawOneButton"});
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), SaveUploadClient::kMaxUploadAttempts);
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
+  EXPECT_TRUE(game->Shows("存档码已被其他设备使用"));
+  EXPECT_TRUE(game->IsVisible("LotteryPanel"));
+  EXPECT_TRUE(game->IsInteractable("DrawOneButton"));
+  const PlayerState saved = game->Saved();
+  EXPECT_EQ(saved.identity.playerName, "青岚");
+  EXPECT_EQ(saved.inventory, player.inventory);
+
+  game->Answer(kUploadEndpoint, std::nullopt);
+  game->Play({"DrawOneButton"});
+  EXPECT_EQ(CountTool(game->Saved(), kLotteryTicketItemId), 99);
+}
+
+TEST_F(Journey, PointsOutliveAServerThatHasNotSeenTheSave) {
+  PlayerState player = Champion();
+  ServerLotteryStateSnapshot counters = player.lottery.Counters();
+  counters.lotteryDrawCount = counters.lotteryExchangePoints = 88'888;
+  player.lottery.SetCounters(counters);
+  const auto pointsAfter = [&](std::string_view button) {
+    game->Play({"LotteryButton", button, "LotteryPanel/Panel/CloseButton"});
+    return game->Saved().lottery.Counters().lotteryExchangePoints;
+  };
+
+  Start(player);
+  EXPECT_EQ(pointsAfter("DrawTenButton"), 88'898);
+  EXPECT_EQ(pointsAfter("DrawOneButton"), 88'899);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+
+  // The server loses its database.
+  server.Stop();
+  std::filesystem::remove(server.DatabaseFile());
+  server.Restart();
+  Start();
+  EXPECT_EQ(pointsAfter("DrawOneButton"), 88'900);
+
+  // The game is pointed at another server.
+  const TestServer other(serverClock);
+  game.emplace(directory.Root(), other, serverClock, std::nullopt);
+  EXPECT_EQ(pointsAfter("DrawOneButton"), 88'901);
+  EXPECT_EQ(game->Saved().lottery.Counters().lotteryDrawCount, 88'901);
 }
 
 TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
