@@ -19,6 +19,10 @@ constexpr auto kRareSkills = std::to_array<std::string_view>(
 
 constexpr std::array kColumnPercents{95, 40, 10, 5};
 
+/// 0.1% and 1% of a draw.
+constexpr std::int64_t kUltraRarePrizeChance = 1'000;
+constexpr std::int64_t kRarePrizeChance = 10'000;
+
 struct ColumnPrize {
   std::string_view itemId;
   /// In each column; 0 where the column does not hold it.
@@ -57,14 +61,17 @@ std::vector<InventoryItemGrant> BooksAndCards(std::span<const std::string_view> 
   return rewards;
 }
 
-LotteryPrizeGroup Group(std::string title, std::span<const InventoryItemGrant> rewards,
-                        const std::string& probability) {
-  LotteryPrizeGroup group{.title = std::move(title)};
-  for (const auto& [category, itemId, quantity] : rewards) {
-    group.entries.push_back(
-        {.category = category, .itemId = itemId, .quantity = quantity, .displayProbability = probability});
+/// "0.1%" for 1,000 millionths; empty for none.
+std::string FormatChance(std::int64_t millionths) {
+  constexpr std::int64_t kPerPercent = kLotteryChances / 100;
+  if (millionths <= 0) return {};
+  std::string text = Concat(millionths / kPerPercent);
+  if (const std::int64_t fraction = millionths % kPerPercent; fraction > 0) {
+    std::string digits = PadWithZeros(fraction, 4);
+    while (digits.back() == '0') digits.pop_back();
+    text += Concat('.', digits);
   }
-  return group;
+  return text + '%';
 }
 
 }  // namespace
@@ -90,14 +97,33 @@ std::vector<LotteryColumn> Columns() {
   return columns;
 }
 
-std::vector<LotteryPrizeGroup> BuildPrizeGroups() {
-  std::vector groups{Group("超稀有", UltraRareRewards(), "0.1%")};
-  for (const LotteryColumn& column : Columns()) {
-    groups.push_back(Group(Concat(column.percent, '%'), column.rewards, ""));
+std::vector<LotteryTier> Tiers() {
+  using enum LotteryTierKind;
+  std::vector tiers{LotteryTier{
+      .kind = UltraRare, .title = "超稀有", .prizes = UltraRareRewards(), .chanceEach = kUltraRarePrizeChance}};
+  for (LotteryColumn& column : Columns()) {
+    tiers.push_back({.kind = Column,
+                     .title = Concat(column.percent, '%'),
+                     .prizes = std::move(column.rewards),
+                     .columnWeight = column.percent});
   }
-  std::vector<InventoryItemGrant> rare = RareRewards();
-  rare.push_back(FairyPetStage6Reward());
-  groups.push_back(Group("稀有功法", rare, "1%"));
+  LotteryTier& rare = tiers.emplace_back(
+      LotteryTier{.kind = Rare, .title = "稀有功法", .prizes = RareRewards(), .chanceEach = kRarePrizeChance});
+  rare.prizes.push_back(FairyPetStage6Reward());
+  return tiers;
+}
+
+std::vector<LotteryPrizeGroup> BuildPrizeGroups() {
+  std::vector<LotteryPrizeGroup> groups;
+  for (const LotteryTier& tier : Tiers()) {
+    LotteryPrizeGroup& group = groups.emplace_back(LotteryPrizeGroup{.title = tier.title});
+    for (const auto& [category, itemId, quantity] : tier.prizes) {
+      group.entries.push_back({.category = category,
+                               .itemId = itemId,
+                               .quantity = quantity,
+                               .displayProbability = FormatChance(tier.chanceEach)});
+    }
+  }
   return groups;
 }
 

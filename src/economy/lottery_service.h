@@ -39,6 +39,22 @@ struct LotteryColumn {
   std::vector<InventoryItemGrant> rewards;
 };
 
+enum class LotteryTierKind { UltraRare, Column, Rare };
+
+/// A group of the pool, as the window shows it and as the server draws from it.
+struct LotteryTier {
+  LotteryTierKind kind = LotteryTierKind::Column;
+  std::string title;
+  std::vector<InventoryItemGrant> prizes;
+  /// The chance of each of its prizes, in millionths of a draw. The columns have none: they share what the other tiers
+  /// leave by `columnWeight`, and each prize of a column is as likely as the others.
+  std::int64_t chanceEach = 0;
+  int columnWeight = 0;
+};
+
+/// A draw is one of this many equal chances.
+inline constexpr std::int64_t kLotteryChances = 1'000'000;
+
 }  // namespace Halvenor
 
 /// The built-in prize pool. The window shows it until the server sends its own; draws are made on the server.
@@ -49,7 +65,11 @@ std::vector<InventoryItemGrant> RareRewards();
 InventoryItemGrant FairyPetStage6Reward();
 std::vector<LotteryColumn> Columns();
 
-/// The ultra-rare prizes, the four columns, then the rare prizes.
+/// The whole pool: the ultra-rare prizes, the four columns, then the rare prizes with the pet last. The window's groups
+/// and the server's draws both come from it.
+std::vector<LotteryTier> Tiers();
+
+/// The tiers as the window shows them, each prize with its chance where it has one of its own.
 std::vector<LotteryPrizeGroup> BuildPrizeGroups();
 
 std::string_view BuildPrizePoolText();

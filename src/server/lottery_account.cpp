@@ -10,9 +10,6 @@ namespace {
 using Counters = ServerLotteryStateSnapshot;
 using Prizes = std::vector<InventoryItemGrant>;
 
-constexpr std::int64_t kUltraRarePerMille = 1;
-constexpr std::int64_t kRarePerMille = 10;
-
 /// The ledger of `spender`, which may be some draws behind `drawer`, with the rest of `drawer`'s counters. Taking a
 /// ledger whole keeps its purchases paid for.
 Counters Combine(Counters drawer, const Counters& spender) {
@@ -51,7 +48,7 @@ void NoteOwned(LotteryAccount& account, std::string_view skillId) {
   if (!skillId.empty() && !Owns(account, skillId)) account.ownedSkillIds.emplace_back(skillId);
 }
 
-/// A book that is owned gives way to one that is not, which leaves the odds of the other prizes alone.
+/// A guaranteed prize is a book that the player lacks, while there is one.
 InventoryItemGrant PickPreferringNewBooks(const LotteryAccount& account, Prizes prizes, Random& random) {
   InventoryItemGrant prize = prizes[random.Index(prizes.size())];
   if (!Owns(account, SkillOf(prize))) return prize;
@@ -59,25 +56,40 @@ InventoryItemGrant PickPreferringNewBooks(const LotteryAccount& account, Prizes 
   return prizes.empty() ? prize : prizes[random.Index(prizes.size())];
 }
 
+/// The pool of a draw, which holds the pet only once it may be drawn.
+const std::vector<LotteryTier>& PoolFor(const Counters& counters) {
+  static const std::vector<LotteryTier> kWithPet = LotteryService::Tiers();
+  static const std::vector<LotteryTier> kWithoutPet = [] {
+    std::vector<LotteryTier> tiers = kWithPet;
+    for (LotteryTier& tier : tiers) std::erase(tier.prizes, LotteryService::FairyPetStage6Reward());
+    return tiers;
+  }();
+  return counters.fairyPetStage6PityProgress > LotteryAccount::kDrawsBeforeFairyPet ? kWithPet : kWithoutPet;
+}
+
+/// Each prize that has a chance of its own comes that often, and the columns share the rest by their weights.
+std::pair<const LotteryTier&, const InventoryItemGrant&> RollPool(const std::vector<LotteryTier>& tiers,
+                                                                  Random& random) {
+  std::int64_t chance = random.Between(0, kLotteryChances - 1);
+  for (const LotteryTier& tier : tiers) {
+    const std::int64_t tierChance = tier.chanceEach * std::ssize(tier.prizes);
+    if (chance < tierChance) return {tier, tier.prizes[static_cast<std::size_t>(chance / tier.chanceEach)]};
+    chance -= tierChance;
+  }
+  const LotteryTier& column = RollWeighted(random, tiers, &LotteryTier::columnWeight);
+  return {column, column.prizes[random.Index(column.prizes.size())]};
+}
+
 InventoryItemGrant RollPrize(LotteryAccount& account, Random& random) {
   Counters& counters = account.counters;
-  const bool guaranteed = counters.ultraRareSkillPityProgress >= LotteryState::kUltraRarePityPeriod;
-  const std::int64_t roll = random.Between(1, 1000);
-  if (guaranteed || roll <= kUltraRarePerMille) {
+  if (counters.ultraRareSkillPityProgress >= LotteryState::kUltraRarePityPeriod) {
     counters.ultraRareSkillPityProgress = 0;
-    if (guaranteed) counters.ultraRareSkillPityClaimed = 1;
+    counters.ultraRareSkillPityClaimed = 1;
     return PickPreferringNewBooks(account, LotteryService::UltraRareRewards(), random);
   }
-  if (roll <= kUltraRarePerMille + kRarePerMille) {
-    Prizes prizes = LotteryService::RareRewards();
-    if (counters.fairyPetStage6PityProgress > LotteryAccount::kDrawsBeforeFairyPet) {
-      prizes.push_back(LotteryService::FairyPetStage6Reward());
-    }
-    return PickPreferringNewBooks(account, std::move(prizes), random);
-  }
-  const auto columns = LotteryService::Columns();
-  const Prizes& prizes = RollWeighted(random, columns, &LotteryColumn::percent).rewards;
-  return prizes[random.Index(prizes.size())];
+  const auto [tier, prize] = RollPool(PoolFor(counters), random);
+  if (tier.kind == LotteryTierKind::UltraRare) counters.ultraRareSkillPityProgress = 0;
+  return prize;
 }
 
 }  // namespace

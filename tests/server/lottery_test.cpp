@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include "connected_device.h"
 #include "save/save_data_validator.h"
 #include "server/lottery_account.h"
@@ -34,15 +37,80 @@ bool MakesAValidSave(const Counters& counters) {
   return SaveDataValidator::TryValidateForLocalLoad(state.ToSaveData(ManualClock())).valid;
 }
 
-TEST(LotteryAccount, TheDiceChooseTheTierAndThenTheColumn) {
-  const auto tierFor = [](ScriptedRandom dice) { return TierOf(LotteryAccount().Draw(dice)); };
-  EXPECT_EQ(tierFor({1, 0}), "超稀有");
-  EXPECT_EQ(tierFor({2, 0}), "稀有功法");
-  EXPECT_EQ(tierFor({11, 0}), "稀有功法");
-  EXPECT_EQ(tierFor({12, 94, 0}), "95%");
-  EXPECT_EQ(tierFor({12, 95, 0}), "40%");
-  EXPECT_EQ(tierFor({12, 135, 0}), "10%");
-  EXPECT_EQ(tierFor({1000, 145, 0}), "5%");
+TEST(LotteryAccount, TheDiceChooseThePrizeOrElseTheColumn) {
+  const auto draw = [](std::int64_t petProgress, ScriptedRandom dice) {
+    LotteryAccount account;
+    account.counters.fairyPetStage6PityProgress = petProgress;
+    const InventoryItemGrant prize = account.Draw(dice);
+    EXPECT_TRUE(dice.Exhausted());
+    return Concat(TierOf(prize), ' ', prize.itemId);
+  };
+  EXPECT_EQ(draw(0, {0}), "超稀有 tool:SkillBook:HongMengGuiYiJue:100");
+  EXPECT_EQ(draw(0, {8'999}), "超稀有 tool:CultivationBoost100xCard");
+  EXPECT_EQ(draw(0, {9'000}), "稀有功法 tool:SkillBook:BiLuoFenXiaoGong:100");
+  EXPECT_EQ(draw(0, {88'999}), "稀有功法 tool:CultivationBoost50xCard");
+  EXPECT_EQ(draw(0, {89'000, 0, 0}), "95% tool:LotteryCrystalPackage");
+  EXPECT_EQ(draw(0, {98'999, 95, 5}), "40% tool:EquipmentSoul");
+  EXPECT_EQ(draw(0, {999'999, 149, 8}), "5% tool:CaveSpirit");
+  // After 2000 draws the pet takes its share from the columns.
+  EXPECT_EQ(draw(1'999, {98'999, 0, 0}), "95% tool:LotteryCrystalPackage");
+  EXPECT_EQ(draw(2'000, {98'999}), "稀有功法 tool:FairyPetStage6Token");
+  EXPECT_EQ(draw(2'000, {99'000, 135, 0}), "10% tool:LotteryCrystalPackage");
+}
+
+/// The share of a draw that the window promises each prize: its own chance where it shows one, and otherwise what
+/// those leave, shared by the columns' titles and evenly within a column.
+std::map<std::string, double> PromisedOdds(bool petMayBeDrawn) {
+  std::vector<LotteryPrizeGroup> pool = LotteryService::BuildPrizeGroups();
+  if (!petMayBeDrawn)
+    std::erase_if(pool.back().entries, [](const auto& e) { return e.itemId == kFairyPetStage6TokenItemId; });
+  const auto percentOf = [](const std::string& text) { return std::stod(text.substr(0, text.size() - 1)) / 100; };
+  std::map<std::string, double> odds;
+  double rest = 1;
+  double columnWeights = 0;
+  for (const LotteryPrizeGroup& group : pool) {
+    for (const LotteryPrizeEntry& entry : group.entries) {
+      if (entry.displayProbability.empty()) continue;
+      odds[Concat(entry.itemId, " x", entry.quantity)] = percentOf(entry.displayProbability);
+      rest -= percentOf(entry.displayProbability);
+    }
+    if (group.entries.front().displayProbability.empty()) columnWeights += percentOf(group.title);
+  }
+  for (const LotteryPrizeGroup& group : pool) {
+    for (const LotteryPrizeEntry& entry : group.entries) {
+      if (!entry.displayProbability.empty()) continue;
+      const double column = rest * percentOf(group.title) / columnWeights;
+      odds[Concat(entry.itemId, " x", entry.quantity)] = column / static_cast<double>(group.entries.size());
+    }
+  }
+  return odds;
+}
+
+TEST(LotteryAccount, DrawsEachPrizeAtTheOddsThatTheWindowShows) {
+  constexpr int kDraws = 100'000;
+  SeededRandom dice(2024);
+  for (const bool petMayBeDrawn : {false, true}) {
+    SCOPED_TRACE(petMayBeDrawn ? "with the pet" : "before the pet");
+    const std::map<std::string, double> promised = PromisedOdds(petMayBeDrawn);
+    std::map<std::string, int> drawn;
+    LotteryAccount account;
+    for (int draw = 0; draw < kDraws; ++draw) {
+      // Ordinary draws only: the guarantees have a test of their own.
+      account.counters.ultraRareSkillPityProgress = 0;
+      account.counters.fairyPetStage6PityProgress = petMayBeDrawn ? LotteryAccount::kDrawsBeforeFairyPet : 0;
+      const InventoryItemGrant prize = account.Draw(dice);
+      ++drawn[Concat(prize.itemId, " x", prize.quantity)];
+    }
+    EXPECT_EQ(drawn.size(), promised.size());
+    double total = 0;
+    for (const auto& [prize, odds] : promised) {
+      total += odds;
+      // Five standard deviations: a sound pool misses this about once in two million prizes.
+      const double expected = kDraws * odds;
+      EXPECT_NEAR(drawn[prize], expected, 5 * std::sqrt(expected * (1 - odds))) << prize;
+    }
+    EXPECT_NEAR(total, 1, 1e-9);
+  }
 }
 
 TEST(LotteryAccount, AnUltraRarePrizeComesAtTheLatestEvery500Draws) {
@@ -50,45 +118,33 @@ TEST(LotteryAccount, AnUltraRarePrizeComesAtTheLatestEvery500Draws) {
   SeededRandom dice(7);
   int sinceUltraRare = 0;
   int longestWait = 0;
-  for (int draw = 0; draw < 3000; ++draw) {
+  // Long enough for a few runs of bad luck.
+  for (int draw = 0; draw < 60'000; ++draw) {
     longestWait = std::max(longestWait, ++sinceUltraRare);
     if (TierOf(account.Draw(dice)) == "超稀有") sinceUltraRare = 0;
   }
   EXPECT_EQ(longestWait, 500);
-  EXPECT_EQ(account.counters.lotteryExchangePoints, 3000);
+  EXPECT_EQ(account.counters.lotteryExchangePoints, 60'000);
   EXPECT_TRUE(MakesAValidSave(account.counters));
 }
 
-/// Always rolls the rare tier, and then its first or its last prize.
-struct RareDice final : Random {
-  bool last = false;
-
-  std::int64_t Between(std::int64_t min, std::int64_t max) override { return max == 1000 ? 2 : last ? max : min; }
-};
-
-TEST(LotteryAccount, RareBooksRepeatOnlyOnceAllAreOwned) {
+TEST(LotteryAccount, AGuaranteedPrizeIsABookThatThePlayerLacks) {
   PlayerState state = PlayerWithDraws(0);
-  state.skills.TryLearnSkill("BiLuoFenXiaoGong", 5);
-  state.inventory.TryAddInventoryItem(InventoryCategory::Tool, "tool:SkillBook:HunDunZhan:3", 1);
+  state.skills.TryLearnSkill("HongMengGuiYiJue", 5);
+  state.inventory.TryAddInventoryItem(InventoryCategory::Tool, "tool:SkillBook:TaiCangZhenShiGong:3", 1);
   LotteryAccount account;
   account.TakeIn(state);
 
-  RareDice dice;
-  for (const char* skill : {"XingHePo", "TaiGuShiShenJue", "TianDaoFaMai", "DaoYuanJiaChi", "BiLuoFenXiaoGong"}) {
-    EXPECT_EQ(account.Draw(dice).itemId, Concat("tool:SkillBook:", skill, ":100"));
-  }
-  // A book that has been sold since counts as new again.
-  account.TakeIn(state);
-  EXPECT_EQ(account.Draw(dice).itemId, "tool:SkillBook:XingHePo:100");
-}
-
-TEST(LotteryAccount, ThePetJoinsThePoolAfter2000Draws) {
-  LotteryAccount account;
-  account.counters.fairyPetStage6PityProgress = 1999;
-  RareDice dice;
-  dice.last = true;
-  EXPECT_NE(account.Draw(dice).itemId, kFairyPetStage6TokenItemId);
-  EXPECT_EQ(account.Draw(dice).itemId, kFairyPetStage6TokenItemId);
+  // The dice first point at an owned book, then at the first of the books that are not.
+  const auto guaranteed = [&](std::int64_t book) {
+    account.counters.ultraRareSkillPityProgress = LotteryState::kUltraRarePityPeriod;
+    ScriptedRandom dice{book, 0};
+    return account.Draw(dice).itemId;
+  };
+  EXPECT_EQ(guaranteed(0), "tool:SkillBook:JiMieFenTianJing:100");
+  EXPECT_EQ(guaranteed(1), "tool:SkillBook:WanJieBuMieTi:100");
+  EXPECT_EQ(account.counters.ultraRareSkillPityProgress, 0);
+  EXPECT_EQ(account.counters.ultraRareSkillPityClaimed, 1);
 }
 
 TEST(LotteryAccount, CountersStayValidWhateverValidSavesArrive) {
@@ -117,8 +173,7 @@ using OnlineLottery = ServerTest;
 
 TEST_F(OnlineLottery, ShowsThePoolThatItDrawsFrom) {
   const LotteryOnlineConfigResult config = player.Run(player.lottery.FetchConfig());
-  ASSERT_EQ(config.prizeGroups.size(), 6);
-  EXPECT_EQ(config.prizeGroups[0].entries.back().displayProbability, "0.1%");
+  EXPECT_EQ(config.prizeGroups, LotteryService::BuildPrizeGroups());
 
   const LotteryOnlineDrawResult result = player.Draw(10);
   ASSERT_EQ(result.rewards.size(), 10);
