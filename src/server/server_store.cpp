@@ -2,8 +2,15 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
+
+#include "base/text.h"
 #include "platform/entropy.h"
 #include "platform/json.h"
 
@@ -36,6 +43,17 @@ std::optional<std::string> Run(SQLite::Database& database, const char* sql, cons
   return statement.getColumn(0).getString();
 }
 
+/// Makes `file` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file for an
+/// empty database, and gives its journals the database's mode.
+void KeepPrivate(const Path& file) {
+  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), Concat("cannot open ", file.native()));
+  // An older server made it readable by all. A file of another owner keeps its mode, and SQLite then tells if it
+  // cannot use it.
+  fchmod(descriptor, S_IRUSR | S_IWUSR);
+  close(descriptor);
+}
+
 template <typename Record>
 std::optional<Record> ReadRecord(const std::optional<std::string>& json) {
   return json ? ReadJson<Record>(*json) : std::nullopt;
@@ -58,6 +76,7 @@ void ServerStore::Transact(const Path& file, Log& log, const std::function<void(
 
 void ServerStore::TransactOnce(const Path& file, const std::function<void(ServerStore&)>& work) {
   std::filesystem::create_directories(file.parent_path());
+  KeepPrivate(file);
   // Opening costs little beside a request, and an idle server then holds neither a file nor a page cache.
   SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds);
   database.exec("PRAGMA synchronous = EXTRA");

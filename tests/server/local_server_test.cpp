@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "connected_device.h"
 #include "host/disk_file_system.h"
+#include "server/server_store.h"
 
 namespace Halvenor {
 namespace {
@@ -56,6 +58,42 @@ TEST_F(LocalServerTest, DrawsAtTheSameTimeAreAllCounted) {
     const std::array threads{std::jthread(drawFiveTimes), std::jthread(drawFiveTimes), std::jthread(drawFiveTimes)};
   }
   EXPECT_EQ(player.Draw(1).state.lotteryDrawCount, 16);
+}
+
+/// The modes of the files in `directory`, by name.
+std::map<std::string, std::filesystem::perms> ModesIn(const Path& directory) {
+  std::map<std::string, std::filesystem::perms> modes;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    std::string name = entry.path().filename();
+    if (name.find(".damaged-") != std::string::npos) name.resize(name.find(".damaged-") + 9);
+    modes[name] = entry.status().permissions();
+  }
+  return modes;
+}
+
+TEST_F(LocalServerTest, KeepsItsFilesToTheUser) {
+  using enum std::filesystem::perms;
+  constexpr auto kPrivate = owner_read | owner_write;
+  const Path file = server.DatabaseFile();
+  const std::string name = file.filename();
+  ASSERT_TRUE(player.Upload().success);
+  EXPECT_THAT(ModesIn(file.parent_path()), testing::ElementsAre(testing::Pair(name, kPrivate)));
+
+  // The journal, while a transaction is under way.
+  FakeLog log;
+  ServerStore::Transact(file, log, [&](ServerStore& store) {
+    store.SetReplaced({player.SaveCode(), "device"}, true);
+    EXPECT_EQ(ModesIn(file.parent_path()).at(name + "-journal"), kPrivate);
+  });
+
+  // A damaged database of an older server, which is set aside.
+  server.Stop();
+  DiskFileSystem().Write(file, std::string(4096, 'x'));
+  std::filesystem::permissions(file, kPrivate | group_read | others_read);
+  server.Restart();
+  EXPECT_TRUE(player.Draw(1).success);
+  EXPECT_THAT(ModesIn(file.parent_path()),
+              testing::ElementsAre(testing::Pair(name, kPrivate), testing::Pair(name + ".damaged-", kPrivate)));
 }
 
 TEST(LocalServer, RefusesAPortThatIsTaken) {
