@@ -181,9 +181,11 @@ TEST_P(ServerCommand, ArrivesInTheMiddleOfABattle) {
 }
 
 TEST_P(ServerCommand, ArrivesInTheMiddleOfADraw) {
-  game->Play({"LotteryButton"});
-  game->Click("DrawTenButton");
+  // The save is uploaded first, and the command meets the draw itself.
+  game->Treat(kLotteryDrawEndpoint.path, Delivery::Hold);
+  game->Play({"LotteryButton", "DrawTenButton"});
   Issue();
+  game->Treat({}, Delivery::Deliver);
   game->Wait();
   if (GetParam() != Command::Delete) {
     EXPECT_EQ(game->Saved().inventory, player.inventory);
@@ -285,10 +287,12 @@ TEST_F(OnlineJourney, SpentPointsStaySpentAfterTheNextDraw) {
   EXPECT_TRUE(lottery.IsSoldOut(LotteryExchangeKind::GuardQuality7Token));
 }
 
-TEST_F(OnlineJourney, AConflictInTheUploadBeforeADrawRefusesTheDrawAndKeepsTheSave) {
-  const std::string conflict =
-      R"({"success":false,"message":"存档码已被其他设备使用","errorCode":"SAVE_CODE_CONFLICT"})";
-  game->Answer(kUploadEndpoint, HttpResponse{.statusCode = 409, .body = conflict, .error = "HTTP 409"});
+TEST_F(OnlineJourney, OnlyTheDrawItselfTakesAConflictForAMovedSave) {
+  const HttpResponse conflict{
+      .statusCode = 409,
+      .body = R"({"success":false,"message":"存档码已被其他设备使用","errorCode":"SAVE_CODE_CONFLICT"})",
+      .error = "HTTP 409"};
+  game->Answer(kUploadEndpoint, conflict);
   game->Play({"LotteryButton", "DrawOneButton"});
   EXPECT_EQ(game->CountRequests(kUploadEndpoint), SaveUploadClient::kMaxUploadAttempts);
   EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
@@ -302,6 +306,12 @@ TEST_F(OnlineJourney, AConflictInTheUploadBeforeADrawRefusesTheDrawAndKeepsTheSa
   game->Answer(kUploadEndpoint, std::nullopt);
   game->Play({"DrawOneButton"});
   EXPECT_EQ(CountTool(game->Saved(), kLotteryTicketItemId), 99);
+
+  game->Answer(kLotteryDrawEndpoint, conflict);
+  game->Play({"DrawOneButton"});
+  EXPECT_TRUE(game->Shows("存档码已被其他设备使用"));
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
 }
 
 TEST_F(Journey, PointsOutliveAServerThatHasNotSeenTheSave) {
