@@ -3,6 +3,7 @@
 #include "base/number_format.h"
 #include "base/text.h"
 #include "economy/equipment_rule_service.h"
+#include "panels/requirement_text.h"
 
 namespace Halvenor::EquipmentTexts {
 namespace {
@@ -22,8 +23,9 @@ std::string FirstPositive(std::initializer_list<std::pair<std::string_view, std:
 }
 
 std::string BuildRequirementRow(std::string_view name, std::int64_t owned, std::int64_t required) {
-  return Concat(kRequirementRowGap, owned >= required ? "<color=#159235FF>" : "<color=#D62222FF>", name, ' ',
-                FormatNumber(owned), '/', FormatNumber(required), "</color>");
+  return Concat(kRequirementRowGap,
+                RequirementText::Colorize(Concat(name, ' ', FormatNumber(owned), '/', FormatNumber(required)),
+                                          owned >= required));
 }
 
 std::string BuildOwnedCostText(std::string_view title, const EquipmentCost& cost, const PlayerState& state) {

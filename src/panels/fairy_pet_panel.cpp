@@ -2,10 +2,12 @@
 
 #include "base/text.h"
 #include "panels/built_window.h"
+#include "panels/requirement_text.h"
 
 namespace Halvenor {
 
 using namespace BuiltWindow;
+using namespace RequirementText;
 using namespace RuntimeUi;
 
 FairyPetPanel& FairyPetPanel::CreateDefault(SceneObject& parent) {
@@ -37,7 +39,10 @@ void FairyPetPanel::Refresh() {
   SetText(parts_.stageText, FairyPetService::GetStageDisplayName(Player()));
   SetText(parts_.progressText, Concat(pet.level, '/', FairyPetState::kMaxLevel));
   SetText(parts_.bonusText, FairyPetService::BuildBonusText(Player()));
-  SetText(parts_.costText, Concat("消耗材料\n", bound ? FairyPetService::BuildCostText(Player()) : ""));
+  const std::string cost = bound ? ColorizeCostLines(FairyPetService::BuildCostText(Player()),
+                                                     FairyPetService::GetUpgradeCost(Player()), Player().inventory)
+                                 : "";
+  SetText(parts_.costText, Concat("消耗材料\n", cost));
   SetText(parts_.statusText, "");
   ResizeScrollContent(parts_.costText, parts_.costScrollRect, 330, 30);
   SetInteractable(parts_.upgradeButton, bound && !atLastLevel);

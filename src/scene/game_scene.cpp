@@ -4,6 +4,9 @@
 #include "scene/battle_window.h"
 #include "scene/cave_window.h"
 #include "scene/equipment_window.h"
+#include "scene/fairy_pet_window.h"
+#include "scene/forbidden_land_window.h"
+#include "scene/guard_window.h"
 #include "scene/lottery_window.h"
 #include "scene/market_window.h"
 #include "scene/name_window.h"
@@ -41,14 +44,17 @@ MainGameLayoutController& BuildGameScene(SceneObject& root, const HostServices& 
   BuildEquipmentPanel(root, host.random);
   BuildBackpackPanel(root);
   BuildMapPanel(root, host.random);
+  BuildForbiddenLandPanel(root);
   BuildSecretRealmPanel(root);
+  BuildGuardPanel(root, host.random);
+  BuildFairyPetPanel(root);
   BuildOriginLandBattlePanel(root, host.random);
   BuildSkillPanel(root, host.random);
   BuildCavePanel(root, host.random);
   BuildMarketPanel(root);
   BuildLotteryPanel(root);
   BuildFloatingText(root);
-  // The controller builds the guard, fairy-pet, forbidden-land and consent windows itself.
+  // The controller builds the consent dialog itself.
   return root.Add<MainGameLayoutController>(host, tables, settings);
 }
 

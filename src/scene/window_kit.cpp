@@ -52,8 +52,10 @@ InputField& CreateInput(SceneObject& parent, std::string name, std::string_view 
   return RuntimeUi::CreateInput(parent, std::move(name), placeholder, style, rules, placement);
 }
 
-Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement) {
-  SceneObject& content = RuntimeUi::CreateScrollView(parent, name + "Scroll", placement, 0, name).Content();
+Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement,
+                           std::string scrollName) {
+  if (scrollName.empty()) scrollName = name + "Scroll";
+  SceneObject& content = RuntimeUi::CreateScrollView(parent, std::move(scrollName), placement, 0, name).Content();
   // Clear of the scroll indicator.
   content.Place({.anchorMin = {0, 1}, .pivot = {0, 1}, .size = {-16, 0}});
   Label& text = content.Add<Label>(

@@ -44,8 +44,9 @@ void CreateCardRidge(SceneObject& card);
 InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,
                         const Placement& placement);
 
-/// An empty text of any length, in a scroll view that is named after it.
-Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement);
+/// An empty text of any length, in a scroll view that is named `scrollName`, or after the text.
+Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement,
+                           std::string scrollName = {});
 
 /// A picture from the art folder, which lets the pointer through. Art drawn in white takes the tint as its ink.
 Image& CreateArt(SceneObject& parent, std::string name, std::string art, const Placement& placement,

@@ -1,5 +1,5 @@
-#include "panels/fairy_pet_panel.h"
-#include "panels/guard_panel.h"
+#include "scene/fairy_pet_window.h"
+#include "scene/guard_window.h"
 #include "support/window_fixture.h"
 
 namespace Halvenor {
@@ -13,18 +13,39 @@ void Give(PlayerState& state, const std::vector<MaterialAmount>& materials) {
   for (const auto& [material, amount] : materials) state.inventory.TryAddMaterial(material, amount);
 }
 
-class GuardWindow : public WindowFixture {
+/// Each window is tested as the scene authors it and as it builds itself for a scene that lacks it.
+template <typename Build>
+struct Builder {
+  std::string_view name;
+  Build build;
+};
+
+template <typename Param>
+std::string BuilderName(const testing::TestParamInfo<Param>& info) {
+  return std::string(info.param.name);
+}
+
+using GuardBuilder = Builder<GuardPanel& (*)(SceneObject&, Random&)>;
+
+class GuardWindow : public WindowFixture, public testing::WithParamInterface<GuardBuilder> {
  protected:
   void Open() {
     panel.Bind(state);
     panel.Show();
   }
 
-  GuardPanel& panel = GuardPanel::CreateDefault(root, random);
+  std::string ShotName(std::string_view player) const { return Concat("guard_", GetParam().name, '_', player); }
+
+  GuardPanel& panel = GetParam().build(root, random);
   Subscription listener = Record(panel.guardChanged);
 };
 
-TEST_F(GuardWindow, RollsAGuardWhoseFullAttributesMustBeUnlockedBeforeTheNext) {
+INSTANTIATE_TEST_SUITE_P(Built, GuardWindow,
+                         testing::Values(GuardBuilder{"scene", &BuildGuardPanel},
+                                         GuardBuilder{"default", &GuardPanel::CreateDefault}),
+                         BuilderName<GuardBuilder>);
+
+TEST_P(GuardWindow, RollsAGuardWhoseFullAttributesMustBeUnlockedBeforeTheNext) {
   state.crystals = GuardService::kRerollCrystalCost;
   state.guard.rerollCount = 49;
   Open();
@@ -50,7 +71,7 @@ TEST_F(GuardWindow, RollsAGuardWhoseFullAttributesMustBeUnlockedBeforeTheNext) {
   EXPECT_EQ(TextAt("StatusText"), "");
 }
 
-TEST_F(GuardWindow, LevelsForMaterialsUpToTheLastLevel) {
+TEST_P(GuardWindow, LevelsForMaterialsUpToTheLastLevel) {
   state.guard.SetGuardRoll(1, std::array{GuardAttributeType::Life}, false);
   Give(state, GuardService::GetUpgradeCost(0));
   Open();
@@ -64,7 +85,7 @@ TEST_F(GuardWindow, LevelsForMaterialsUpToTheLastLevel) {
   EXPECT_FALSE(IsInteractable("UpgradeButton"));
 }
 
-TEST_F(GuardWindow, WorksUnboundAndCompletesALayoutThatLacksParts) {
+TEST_P(GuardWindow, WorksUnboundAndCompletesALayoutThatLacksParts) {
   panel.Show();
   EXPECT_EQ(TextAt("AttributeScroll"), "请先刷新护卫");
   EXPECT_FALSE(IsInteractable("RerollButton"));
@@ -79,26 +100,35 @@ TEST_F(GuardWindow, WorksUnboundAndCompletesALayoutThatLacksParts) {
   EXPECT_THAT(TextAt("Older/Panel/RerollInfoText"), StartsWith("刷新次数 0"));
 }
 
-TEST_F(GuardWindow, NoLabelIsClipped) {
+TEST_P(GuardWindow, NoLabelIsClipped) {
   Open();
-  ExpectNothingClipped("guard_new");
+  ExpectNothingClipped(ShotName("new"));
   state = LatePlayer();
   Click("RerollButton");
-  ExpectNothingClipped("guard_late");
+  ExpectNothingClipped(ShotName("late"));
 }
 
-class FairyPetWindow : public WindowFixture {
+using FairyPetBuilder = Builder<FairyPetPanel& (*)(SceneObject&)>;
+
+class FairyPetWindow : public WindowFixture, public testing::WithParamInterface<FairyPetBuilder> {
  protected:
   void Open() {
     panel.Bind(state);
     panel.Show();
   }
 
-  FairyPetPanel& panel = FairyPetPanel::CreateDefault(root);
+  std::string ShotName(std::string_view player) const { return Concat("fairy_pet_", GetParam().name, '_', player); }
+
+  FairyPetPanel& panel = GetParam().build(root);
   Subscription listener = Record(panel.fairyPetChanged);
 };
 
-TEST_F(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) {
+INSTANTIATE_TEST_SUITE_P(Built, FairyPetWindow,
+                         testing::Values(FairyPetBuilder{"scene", &BuildFairyPetPanel},
+                                         FairyPetBuilder{"default", &FairyPetPanel::CreateDefault}),
+                         BuilderName<FairyPetBuilder>);
+
+TEST_P(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) {
   state.fairyPet.level = 99;
   Give(state, FairyPetService::GetUpgradeCost(state));
   Open();
@@ -121,7 +151,7 @@ TEST_F(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) 
   EXPECT_FALSE(IsInteractable("AdvanceButton"));
 }
 
-TEST_F(FairyPetWindow, WorksUnboundAndWithoutParts) {
+TEST_P(FairyPetWindow, WorksUnboundAndWithoutParts) {
   panel.Show();
   EXPECT_EQ(TextAt("StageText"), "一阶：兽纹");
   EXPECT_FALSE(IsInteractable("UpgradeButton"));
@@ -129,13 +159,13 @@ TEST_F(FairyPetWindow, WorksUnboundAndWithoutParts) {
   root.AddChild("Bare").Add<FairyPetPanel>(FairyPetPanel::Parts{}).Bind(state);
 }
 
-TEST_F(FairyPetWindow, NoLabelIsClipped) {
+TEST_P(FairyPetWindow, NoLabelIsClipped) {
   Open();
   Click("UpgradeButton");
-  ExpectNothingClipped("fairy_pet_new");
+  ExpectNothingClipped(ShotName("new"));
   state = LatePlayer();
   panel.Refresh();
-  ExpectNothingClipped("fairy_pet_late");
+  ExpectNothingClipped(ShotName("late"));
 }
 
 }  // namespace

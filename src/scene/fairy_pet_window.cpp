@@ -1,0 +1,40 @@
+#include "scene/fairy_pet_window.h"
+
+#include "scene/window_kit.h"
+
+namespace Halvenor {
+
+using namespace Theme;
+using namespace WindowKit;
+using RuntimeUi::CreateText;
+
+FairyPetPanel& BuildFairyPetPanel(SceneObject& parent) {
+  const Frame frame = CreateFrame(parent, "FairyPetPanel", "仙宠", {kPanelWidth, 1420});
+  SceneObject& panel = frame.panel;
+  FairyPetPanel::Parts parts{.closeButton = &CreateCloseButton(frame)};
+
+  SceneObject& portrait = CreateCard(panel, "PortraitCard", TopLeft(kMargin, kContentTop, kContentWidth, 200));
+  CreateArt(portrait, "Icon", "icon_fairy_pet", TopLeft(28, 16, 168, 168), kIndigo);
+  parts.stageText =
+      &CreateText(portrait, "StageText", "", BoldText(56, Alignment::MiddleLeft), TopLeft(224, 24, 612, 80));
+  parts.progressText =
+      &CreateText(portrait, "ProgressText", "", BoldText(44, Alignment::MiddleLeft, kIndigo), TopLeft(224, 108, 612, 64));
+
+  SceneObject& bonus = CreateCard(panel, "BonusCard", TopLeft(kMargin, 392, kContentWidth, 420));
+  CreateText(bonus, "BonusTitleText", "加成", kHeading, TopLeft(28, 14, 400, 64));
+  parts.bonusText = &CreateText(bonus, "BonusText", "", Text(36, Alignment::UpperLeft), Inset(28, 84, 28, 16));
+
+  // The cost's own first line is its heading.
+  SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 836, kContentWidth, 340));
+  CreateCardRidge(cost);
+  parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16));
+  parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
+
+  const Rect buttons{kMargin, 1200, kContentWidth, kButtonHeight};
+  parts.upgradeButton = &CreateButton(panel, "UpgradeButton", "升级", ButtonLook::Main, GridCell(buttons, 2, 0), 48);
+  parts.advanceButton = &CreateButton(panel, "AdvanceButton", "升阶", ButtonLook::Ink, GridCell(buttons, 2, 1), 48);
+  parts.statusText = &CreateText(panel, "StatusText", "", kStatus, TopRect(-1330, kContentWidth, 60));
+  return frame.root.Add<FairyPetPanel>(parts);
+}
+
+}  // namespace Halvenor
