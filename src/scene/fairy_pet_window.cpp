@@ -27,7 +27,7 @@ FairyPetPanel& BuildFairyPetPanel(SceneObject& parent) {
   // The cost's own first line is its heading.
   SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 836, kContentWidth, 340));
   CreateCardRidge(cost);
-  parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16));
+  parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
   parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
 
   const Rect buttons{kMargin, 1200, kContentWidth, kButtonHeight};

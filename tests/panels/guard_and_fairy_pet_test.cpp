@@ -13,6 +13,11 @@ void Give(PlayerState& state, const std::vector<MaterialAmount>& materials) {
   for (const auto& [material, amount] : materials) state.inventory.TryAddMaterial(material, amount);
 }
 
+/// The text of the first label under `path`, with its colour tags.
+std::string TaggedTextAt(UiRig& rig, std::string_view path) {
+  return rig.driver.Find(path).GetInChildren<Label>()->Text();
+}
+
 /// Each window is tested as the scene authors it and as it builds itself for a scene that lacks it.
 template <typename Build>
 struct Builder {
@@ -75,10 +80,12 @@ TEST_P(GuardWindow, LevelsForMaterialsUpToTheLastLevel) {
   state.guard.SetGuardRoll(1, std::array{GuardAttributeType::Life}, false);
   Give(state, GuardService::GetUpgradeCost(0));
   Open();
+  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"), HasSubstr("\n<color=#159235FF>圣魂帝液 100/100</color>"));
   Click("UpgradeButton");
   ClickLater("UpgradeButton");
   EXPECT_THAT(results, ElementsAre("升级成功", "材料不足，升级失败"));
   EXPECT_EQ(TextAt("LevelText"), "等级 1");
+  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"), StartsWith("材料消耗\n<color=#D62222FF>淬体灵液 0/18</color>\n"));
   state.guard.level = GuardState::kMaxLevel;
   panel.Refresh();
   EXPECT_EQ(TextAt("CostScroll"), "材料消耗\n已满级");
@@ -108,6 +115,23 @@ TEST_P(GuardWindow, NoLabelIsClipped) {
   ExpectNothingClipped(ShotName("late"));
 }
 
+/// For a scene that lacks them, the windows build themselves in a layout of their own.
+using SelfBuiltWindows = WindowFixture;
+
+TEST_F(SelfBuiltWindows, GuardAndFairyPetKeepTheirLayout) {
+  GuardPanel::CreateDefault(root, random);
+  FairyPetPanel::CreateDefault(root);
+  for (const auto& [path, bounds] : {std::pair{"GuardPanel/Panel", Rect{60, 30, 960, 1860}},
+                                     {"GuardPanel/Panel/UnlockButton", {560, 1118, 280, 126}},
+                                     {"GuardPanel/Panel/CostScroll", {147, 1355, 786, 450}},
+                                     {"GuardPanel/Panel/UpgradeButton", {428, 1808, 225, 78}},
+                                     {"FairyPetPanel/Panel", {90, 210, 900, 1500}},
+                                     {"FairyPetPanel/Panel/CostScroll", {160, 1060, 760, 350}},
+                                     {"FairyPetPanel/Panel/AdvanceButton", {585, 1540, 150, 78}}}) {
+    EXPECT_EQ(BoundsOf(path), bounds) << path;
+  }
+}
+
 using FairyPetBuilder = Builder<FairyPetPanel& (*)(SceneObject&)>;
 
 class FairyPetWindow : public WindowFixture, public testing::WithParamInterface<FairyPetBuilder> {
@@ -132,6 +156,7 @@ TEST_P(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) 
   state.fairyPet.level = 99;
   Give(state, FairyPetService::GetUpgradeCost(state));
   Open();
+  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"), StartsWith("消耗材料\n<color=#159235FF>兽魂草×1025（拥有 1025）</color>\n"));
   EXPECT_FALSE(IsInteractable("AdvanceButton"));
   Click("UpgradeButton");
   EXPECT_EQ(TextAt("ProgressText"), "100/100");
@@ -143,6 +168,7 @@ TEST_P(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) 
   EXPECT_EQ(TextAt("StageText"), "二阶：烈血");
   EXPECT_EQ(TextAt("ProgressText"), "0/100");
   EXPECT_EQ(TextAt("StatusText"), "材料不足");
+  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"), HasSubstr("\n<color=#D62222FF>鸿蒙魂×1042（拥有 0）</color>"));
 
   state.fairyPet = {.stage = FairyPetState::kMaxStage, .level = FairyPetState::kMaxLevel};
   panel.Refresh();

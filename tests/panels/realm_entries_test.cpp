@@ -1,4 +1,4 @@
-#include "panels/forbidden_land_panel.h"
+#include "scene/forbidden_land_window.h"
 #include "scene/secret_realm_window.h"
 #include "support/window_fixture.h"
 
@@ -39,19 +39,29 @@ TEST_F(SecretRealmWindow, BuildsOnlyTheCardsThatTheSceneLacks) {
   EXPECT_EQ(BoundsOf("CultivationSanctumButton"), (Rect{40, 510, 920, 170}));
 }
 
-class ForbiddenLandWindow : public WindowFixture {
+struct ForbiddenLandBuilder {
+  std::string_view name;
+  ForbiddenLandPanel& (*build)(SceneObject&);
+};
+
+/// Tested as the scene authors it and as it builds itself for a scene that lacks it.
+class ForbiddenLandWindow : public WindowFixture, public testing::WithParamInterface<ForbiddenLandBuilder> {
  protected:
   void Open() {
     panel.Bind(state, ShippedTables().realms);
     panel.Show();
   }
 
-  ForbiddenLandPanel& panel = ForbiddenLandPanel::CreateDefault(root);
+  std::string ShotName(std::string_view player) const {
+    return Concat("forbidden_land_", GetParam().name, '_', player);
+  }
+
+  ForbiddenLandPanel& panel = GetParam().build(root);
   int requests = 0;
   Subscription listener = panel.phantomForestRequested.Subscribe([this] { ++requests; });
 };
 
-TEST_F(ForbiddenLandWindow, TheCardNeedsTheServersTimeAndSomeOfTheDays) {
+TEST_P(ForbiddenLandWindow, TheCardNeedsTheServersTimeAndSomeOfTheDays) {
   state = LatePlayer();
   state.phantomForest.usedSecondsToday = 61;
   Open();
@@ -61,7 +71,7 @@ TEST_F(ForbiddenLandWindow, TheCardNeedsTheServersTimeAndSomeOfTheDays) {
   Click("PhantomForestButton");
   EXPECT_EQ(requests, 1);
   EXPECT_EQ(TextAt("RemainingText"), "剩余 28:59");
-  ExpectNothingClipped("forbidden_land_late");
+  ExpectNothingClipped(ShotName("late"));
 
   state.phantomForest.usedSecondsToday = kPhantomForestDailyLimitSeconds;
   panel.Refresh();
@@ -69,7 +79,7 @@ TEST_F(ForbiddenLandWindow, TheCardNeedsTheServersTimeAndSomeOfTheDays) {
   EXPECT_EQ(TextAt("StatusText"), "今日禁地时间已用完");
 }
 
-TEST_F(ForbiddenLandWindow, ARefusalNeverOverwritesTheStatus) {
+TEST_P(ForbiddenLandWindow, ARefusalNeverOverwritesTheStatus) {
   Open();
   EXPECT_EQ(TextAt("StatusText"), "");
   panel.SetStatus("正在获取服务器时间");
@@ -78,10 +88,10 @@ TEST_F(ForbiddenLandWindow, ARefusalNeverOverwritesTheStatus) {
   panel.SetStatus("");
   panel.Refresh();
   EXPECT_EQ(TextAt("StatusText"), "需要元丹化罡境");
-  ExpectNothingClipped("forbidden_land_new");
+  ExpectNothingClipped(ShotName("new"));
 }
 
-TEST_F(ForbiddenLandWindow, WorksUnboundAndWithoutParts) {
+TEST_P(ForbiddenLandWindow, WorksUnboundAndWithoutParts) {
   panel.Show();
   panel.SetServerTimeReady(true);
   EXPECT_EQ(TextAt("RemainingText"), "剩余 00:00");
@@ -91,6 +101,23 @@ TEST_F(ForbiddenLandWindow, WorksUnboundAndWithoutParts) {
   bare.Bind(state, ShippedTables().realms);
   bare.SetServerTimeReady(true);
 }
+
+using SelfBuiltWindow = WindowFixture;
+
+TEST_F(SelfBuiltWindow, ForbiddenLandKeepsItsLayout) {
+  ForbiddenLandPanel::CreateDefault(root);
+  for (const auto& [path, bounds] : {std::pair{"ForbiddenLandPanel/Panel", Rect{40, 170, 1000, 1540}},
+                                     {"ForbiddenLandPanel/Panel/PhantomForestButton", {80, 260, 920, 170}},
+                                     {"PhantomForestButton/RemainingText", {420, 388, 520, 38}},
+                                     {"ForbiddenLandPanel/Panel/StatusText", {110, 1620, 860, 60}}}) {
+    EXPECT_EQ(BoundsOf(path), bounds) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, ForbiddenLandWindow,
+                         testing::Values(ForbiddenLandBuilder{"scene", &BuildForbiddenLandPanel},
+                                         ForbiddenLandBuilder{"default", &ForbiddenLandPanel::CreateDefault}),
+                         [](const auto& built) { return std::string(built.param.name); });
 
 }  // namespace
 }  // namespace Halvenor
