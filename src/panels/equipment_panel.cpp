@@ -84,6 +84,7 @@ void EquipmentPanel::RefreshSlotLabels() const {
     Label* label = parts_.slotButtons[i] != nullptr ? parts_.slotButtons[i]->Caption() : nullptr;
     SetText(label, EquipmentRuleService::GetSlotDisplayName(kPanelSlots[i]));
     SetColor(label, kWhite);
+    RuntimeUi::SetActive(parts_.selectedMarks[i], kPanelSlots[i] == selectedSlot_);
   }
 }
 

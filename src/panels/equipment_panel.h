@@ -35,6 +35,8 @@ class EquipmentPanel : public PlayerWindow {
     Label* compatibilityText = nullptr;
     Label* statusText = nullptr;
     EquipmentSoulDialog* equipmentSoulDialog = nullptr;
+    /// One a slot button, shown for the selected slot only.
+    std::array<SceneObject*, kPanelSlots.size()> selectedMarks{};
   };
 
   EquipmentPanel(SceneObject& object, const Parts& parts, Random& random);

@@ -17,6 +17,13 @@ EquipmentSoulDialog& BuildSoulDialog(SceneObject& window) {
   return frame.root.Add<EquipmentSoulDialog>(parts);
 }
 
+/// The look of the backpack's open tab, under the caption.
+SceneObject& BuildSelectedMark(SceneObject& button) {
+  SceneObject& mark = RuntimeUi::CreateImage(button, "SelectedMark", {.color = kIndigo, .cornerRadius = 6}).Object();
+  CreateRule(mark, Anchored({0.5F, 0}, {0, 12}, {56, 4}), kPaper);
+  return mark;
+}
+
 /// A dark plate, on which the golden stars stand out.
 void BuildPiece(SceneObject& panel, EquipmentPanel::Parts& parts) {
   const ImageStyle lacquer{.color = kIndigo, .bottomColor = kInk, .cornerRadius = 8};
@@ -48,10 +55,13 @@ EquipmentPanel& BuildEquipmentPanel(SceneObject& parent, Random& random) {
 
   SceneObject& set = CreateCard(panel, "SetCard", TopLeft(kMargin, kContentTop, kContentWidth, 204));
   parts.setInfoText = &CreateText(set, "SetInfoText", "", Text(36), Stretched(20, 14));
-  for (int index = 0; Button * &button : parts.slotButtons) {
-    const Placement cell =
-        GridCell({kMargin, 396, kContentWidth, 116}, static_cast<int>(parts.slotButtons.size()), index, 12);
-    button = &CreateButton(panel, Concat("SlotButton", ++index), "装备", ButtonLook::Ink, cell, 38);
+  constexpr int kSlots = EquipmentPanel::kPanelSlots.size();
+  for (int index = 0; index < kSlots; ++index) {
+    const Placement cell = GridCell({kMargin, 396, kContentWidth, 116}, kSlots, index, 12);
+    Button& button = CreateButton(panel, Concat("SlotButton", index + 1), "", ButtonLook::Ink, cell);
+    parts.selectedMarks.at(index) = &BuildSelectedMark(button.Object());
+    CreateText(button.Object(), "Text", "装备", BoldText(38, Alignment::MiddleCenter, kWhite));
+    parts.slotButtons.at(index) = &button;
   }
   BuildPiece(panel, parts);
 

@@ -36,7 +36,10 @@ TEST_F(EquipmentWindow, AddsAStarToTheSelectedPieceAndReopensOnTheWeapon) {
   const std::string weapon = TextAt("Piece/EquipmentNameText");
   EXPECT_THAT(Get<Label>("UpgradeCostText").Text(), HasSubstr(Concat("<color=#159235FF>晶石 ", price, '/', price)));
   EXPECT_EQ(TextAt("SlotButton2"), "头盔");
+  EXPECT_TRUE(IsVisible("SlotButton1/SelectedMark"));
   Click("SlotButton2");
+  EXPECT_TRUE(IsVisible("SlotButton2/SelectedMark"));
+  EXPECT_FALSE(IsVisible("SlotButton1/SelectedMark"));
   Click("UpgradeButton");
   EXPECT_EQ(state.equipment.stars[EquipmentSlot::Helmet], 1);
   EXPECT_EQ(TextAt("StarText"), "★");
@@ -52,6 +55,8 @@ TEST_F(EquipmentWindow, AddsAStarToTheSelectedPieceAndReopensOnTheWeapon) {
   Open();
   EXPECT_EQ(TextAt("Piece/EquipmentNameText"), weapon);
   EXPECT_EQ(TextAt("StarText"), "");
+  EXPECT_TRUE(IsVisible("SlotButton1/SelectedMark"));
+  EXPECT_FALSE(IsVisible("SlotButton2/SelectedMark"));
 }
 
 TEST_F(EquipmentWindow, AdvancesOnlyWithSevenFullPieces) {
