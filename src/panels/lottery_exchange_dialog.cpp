@@ -62,7 +62,8 @@ void LotteryExchangeDialog::AddRow(SceneObject& panel, const LotteryExchangeEntr
   SceneObject& row = CreateImage(panel, Concat("ExchangeRow_", entry.itemId), plate, placement).Object();
   CreateText(row, "NameText", BuildNameText(entry), kNameStyle, TopLeft(18, 0, 320, 52));
   Label& costText = CreateText(row, "CostText", "", kCostStyle, TopLeft(350, 0, 320, 52));
-  Button& button = CreateDialogButton(row, "ExchangeButton", "兑换", kButtonColor, TopLeft(690, 8, 130, 48));
+  // Centred in the row's height, which the button would otherwise overhang.
+  Button& button = CreateDialogButton(row, "ExchangeButton", "兑换", kButtonColor, TopLeft(690, 2, 130, 48));
   button.SetAction([this, itemId = entry.itemId] { exchangeRequested.Raise(itemId); });
   rows_.push_back({.entry = entry, .costText = costText, .button = button});
 }

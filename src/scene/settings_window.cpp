@@ -77,8 +77,11 @@ SettingsDialog& BuildSettingsDialog(SceneObject& parent, Application& applicatio
       &CreateInput(download, "DownloadPasswordInput", "请输入恢复密码", kPassword, FieldIn(1));
   parts.downloadSaveButton = ButtonIn(download, 1, "DownloadSaveButton", "恢复", ButtonLook::Ink);
 
+  // The dialog colours its status as the floating messages are coloured, which needs their dark plate.
+  TextStyle status = kStatus;
+  status.plate = kInk;
   parts.statusText =
-      &CreateText(frame.panel, "StatusText", "", kStatus, TopRect(8 - cards.Bottom(), kContentWidth, 160));
+      &CreateText(frame.panel, "StatusText", "", status, TopRect(8 - cards.Bottom(), kContentWidth, 160));
   const RuntimeUi::ButtonStyle bare{{.color = kTransparent}, Text(40, Alignment::MiddleCenter, kSoftInk)};
   parts.versionButton =
       &RuntimeUi::CreateButton(frame.panel, "VersionButton", "版本号", bare, Anchored({0.5F, 0}, {0, 40}, {400, 88}));

@@ -57,14 +57,17 @@ Routine<> UploadSaveRoutine(GameSession& session) {
   if (!result) co_return;
   RefreshSettingsDialogInteractable(session);
   session.screen.settingsDialog->SetSaveCode(session.state.identity.saveCode);
-  session.screen.SetSettingsStatus(result->success ? Concat(result->message, ' ', result->saveCode) : result->message);
+  session.screen.SetSettingsStatus(result->success ? Concat(result->message, ' ', result->saveCode) : result->message,
+                                   result->success ? kSuccessFloatingTextColor : kFailureFloatingTextColor);
   session.screen.messages.ShowOutcome(result->success, result->success ? "上传成功" : result->message);
 }
 
-std::string_view OpeningStatus(const GameSession& session) {
-  if (session.mode == PlayMode::Blocked) return kDataAnomalyMessage;
-  if (!session.state.identity.HasCreatedName()) return kNameRequiredMessage;
-  return session.mode == PlayMode::UploadOnly ? kClientVersionUnsupportedMessage : "";
+/// What the settings dialog says as it opens, in the colour of a failure or of a note.
+std::pair<std::string_view, Color> OpeningStatus(const GameSession& session) {
+  if (session.mode == PlayMode::Blocked) return {kDataAnomalyMessage, kFailureFloatingTextColor};
+  if (!session.state.identity.HasCreatedName()) return {kNameRequiredMessage, kNeutralFloatingTextColor};
+  if (session.mode == PlayMode::UploadOnly) return {kClientVersionUnsupportedMessage, kFailureFloatingTextColor};
+  return {"", kNeutralFloatingTextColor};
 }
 
 }  // namespace
@@ -78,7 +81,8 @@ void StartOnlineBackgroundRoutines(GameSession& session) {
 
 void HandleSettingsClicked(GameSession& session) {
   if (session.screen.settingsDialog == nullptr) return;
-  session.screen.settingsDialog->Show(session.state.identity.saveCode, OpeningStatus(session));
+  const auto [status, color] = OpeningStatus(session);
+  session.screen.settingsDialog->Show(session.state.identity.saveCode, status, color);
   RefreshSettingsDialogInteractable(session);
   if (CanPoll(session)) session.Start(CheckSaveStatusOnceRoutine(session));
 }

@@ -83,12 +83,12 @@ void GameScreen::RefreshAfterRewards() const {
   RefreshWindows({equipmentPanel, backpackPanel, skillPanel, cavePanel, marketPanel, lotteryPanel});
 }
 
-void GameScreen::SetSettingsStatus(std::string_view status) const {
-  if (settingsDialog != nullptr) settingsDialog->SetStatus(status);
+void GameScreen::SetSettingsStatus(std::string_view status, Color color) const {
+  if (settingsDialog != nullptr) settingsDialog->SetStatus(status, color);
 }
 
 void GameScreen::ReportInSettings(bool succeeded, std::string_view message) const {
-  SetSettingsStatus(message);
+  SetSettingsStatus(message, succeeded ? kSuccessFloatingTextColor : kFailureFloatingTextColor);
   messages.ShowOutcome(succeeded, message);
 }
 

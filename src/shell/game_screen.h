@@ -62,7 +62,8 @@ struct GameScreen {
   /// Redraws the windows that granted items may have changed.
   void RefreshAfterRewards() const;
 
-  void SetSettingsStatus(std::string_view status) const;
+  /// In the colour of a floating message: neutral for progress and notes.
+  void SetSettingsStatus(std::string_view status, Color color = kNeutralFloatingTextColor) const;
 
   /// Reports in the settings dialog's status line and as a floating message.
   void ReportInSettings(bool succeeded, std::string_view message) const;

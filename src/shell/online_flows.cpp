@@ -62,7 +62,7 @@ Routine<> RedeemCodeRoutine(GameSession& session, std::string rawCode) {
   if (ObeyErrorCode(session, upload)) co_return;
   Finish(session, true, kRedeemSuccessMessage);
   session.screen.settingsDialog->ClearRedeemCode();
-  session.screen.SetSettingsStatus(RedeemCodeClient::BuildRewardSummary(redeem.rewards));
+  session.screen.SetSettingsStatus(RedeemCodeClient::BuildRewardSummary(redeem.rewards), kSuccessFloatingTextColor);
   session.Refresh();
   session.screen.RefreshAfterRewards();
 }
@@ -78,7 +78,7 @@ Routine<> SetRecoveryPasswordRoutine(GameSession& session, std::string password)
 
 void FailDownload(const GameSession& session, std::string_view status, std::string_view floatingMessage) {
   session.screen.settingsDialog->SetDownloadInteractable(true);
-  session.screen.SetSettingsStatus(status);
+  session.screen.SetSettingsStatus(status, kFailureFloatingTextColor);
   session.screen.messages.ShowFailure(floatingMessage);
 }
 
@@ -100,7 +100,7 @@ void Restore(GameSession& session, const SaveDownloadResult& download) {
   Finish(session, true, "恢复成功");
   session.screen.settingsDialog->SetSaveCode(session.state.identity.saveCode);
   session.screen.settingsDialog->ClearRecoveryInputs();
-  session.screen.SetSettingsStatus("恢复成功 " + session.state.identity.playerName);
+  session.screen.SetSettingsStatus("恢复成功 " + session.state.identity.playerName, kSuccessFloatingTextColor);
 }
 
 Routine<> DownloadSaveRoutine(GameSession& session, std::string saveCode, std::string password) {

@@ -58,7 +58,7 @@ void EnterClientVersionUploadOnlyMode(GameSession& session, std::string_view mes
   session.serverClock.Clear();
   session.routines.saveStatus.Stop();
   RefreshSettingsDialogInteractable(session);
-  session.screen.SetSettingsStatus(BuildClientVersionUnsupportedMessage(message));
+  session.screen.SetSettingsStatus(BuildClientVersionUnsupportedMessage(message), kFailureFloatingTextColor);
 }
 
 void ShowClientVersionUnsupported(GameSession& session, std::string_view message) {

@@ -23,7 +23,7 @@ void SetAllInteractable(std::initializer_list<Control*> controls, bool interacta
 
 }  // namespace
 
-void SettingsDialog::Show(std::string_view saveCode, std::string_view status) {
+void SettingsDialog::Show(std::string_view saveCode, std::string_view status, Color statusColor) {
   SetActive(true);
   versionTapCount_ = 0;
   if (parts_.versionText != nullptr) {
@@ -32,7 +32,7 @@ void SettingsDialog::Show(std::string_view saveCode, std::string_view status) {
   }
   RuntimeUi::SetActive(parts_.advancedContentRoot, false);
   SetSaveCode(saveCode);
-  SetStatus(status);
+  SetStatus(status, statusColor);
 }
 
 void SettingsDialog::SetSaveCode(std::string_view saveCode) {
@@ -40,7 +40,10 @@ void SettingsDialog::SetSaveCode(std::string_view saveCode) {
   SetText(parts_.saveCodeText, "存档码 " + OrDefault(currentSaveCode_, "未创建"));
 }
 
-void SettingsDialog::SetStatus(std::string_view status) const { SetText(parts_.statusText, status); }
+void SettingsDialog::SetStatus(std::string_view status, Color color) const {
+  SetText(parts_.statusText, status);
+  SetColor(parts_.statusText, color);
+}
 
 void SettingsDialog::SetUploadInteractable(bool interactable) const {
   SetInteractable(parts_.uploadButton, interactable);
@@ -90,7 +93,11 @@ void SettingsDialog::HandleVersionClicked() {
 
 void SettingsDialog::HandleCopySaveCodeClicked() {
   if (!currentSaveCode_.empty()) application_.SetClipboard(currentSaveCode_);
-  SetStatus(currentSaveCode_.empty() ? "存档码未创建" : "存档码已复制");
+  if (currentSaveCode_.empty()) {
+    SetStatus("存档码未创建", kFailureFloatingTextColor);
+  } else {
+    SetStatus("存档码已复制", kSuccessFloatingTextColor);
+  }
 }
 
 }  // namespace Halvenor

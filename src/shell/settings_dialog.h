@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/application.h"
+#include "shell/floating_messages.h"
 #include "uikit/runtime_ui.h"
 #include "uikit/window.h"
 
@@ -44,9 +45,10 @@ class SettingsDialog : public Window {
   Event<std::string, std::string> saveDownloadRequested;
   Event<> closeRequested;
 
-  void Show(std::string_view saveCode, std::string_view status);
+  /// The status is written in `statusColor`, one of the floating messages' colours.
+  void Show(std::string_view saveCode, std::string_view status, Color statusColor = kNeutralFloatingTextColor);
   void SetSaveCode(std::string_view saveCode);
-  void SetStatus(std::string_view status) const;
+  void SetStatus(std::string_view status, Color color = kNeutralFloatingTextColor) const;
 
   void SetUploadInteractable(bool interactable) const;
   void SetRedeemInteractable(bool interactable) const;

@@ -113,6 +113,16 @@ TEST_F(LotteryWindow, NoLabelIsClipped) {
   check("exchange");
 }
 
+TEST_F(LotteryWindow, TheExchangeButtonsSitInsideTheirRows) {
+  Open();
+  Click("LotteryExchangeButton");
+  for (const LotteryExchangeEntry& entry : LotteryExchangeService::GetEntries()) {
+    const std::string row = Concat("ExchangeRow_", entry.itemId);
+    const Rect button = BoundsOf(row + "/ExchangeButton");
+    EXPECT_EQ(Intersection(button, BoundsOf(row)), button) << row;
+  }
+}
+
 class MarketWindow : public UiFixture {
  protected:
   PlayerState state = NewPlayer();

@@ -219,6 +219,26 @@ TEST_F(Shell, TheSettingsMaskPasswordsCopyTheCodeAndHideASection) {
   EXPECT_FALSE(tapVersion(1));
 }
 
+TEST_F(Shell, TheSettingsStatusTakesTheColourOfItsOutcome) {
+  Install(NewPlayer());
+  Start();
+  Click("SettingsButton");
+  const Label& status = Get<Label>("SettingsDialog/Panel/StatusText");
+  Click("CodeSaveCode");
+  EXPECT_EQ(status.Style().color, kSuccessFloatingTextColor);
+  Click("UploadButton");
+  EXPECT_EQ(status.Text(), "上传中...");
+  EXPECT_EQ(status.Style().color, kNeutralFloatingTextColor);
+  answerRequests = [this] {
+    while (!http.Pending().empty()) http.Fail();
+  };
+  Wait(1s);
+  EXPECT_NE(status.Text(), "上传中...");
+  EXPECT_EQ(status.Style().color, kFailureFloatingTextColor);
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  Shot("settings_failure");
+}
+
 TEST_F(Shell, ASettingsDialogWithoutPartsOrACodeStillAnswers) {
   RuntimeUi::CreateButton(hub.AddChild("Row"), "CodeSavaCode", "复制", 40, Centered(200, 100));
   Label& status = RuntimeUi::CreateText(hub, "Status", "", {}, TopLeft(0, 0, 600, 100));
@@ -229,6 +249,7 @@ TEST_F(Shell, ASettingsDialogWithoutPartsOrACodeStillAnswers) {
   dialog.ClearRecoveryInputs();
   Click("CodeSavaCode");
   EXPECT_EQ(status.Text(), "存档码未创建");
+  EXPECT_EQ(status.Style().color, kFailureFloatingTextColor);
   EXPECT_EQ(application.clipboard, "untouched");
 }
 
