@@ -42,8 +42,6 @@ BattlePanel::CommonParts BuildCommonParts(const Frame& frame, int buttonCount) {
           &CreateButton(panel, "ChallengeButton", "挑战", ButtonLook::Main, GridCell(kButtonRow, buttonCount, 0)),
       .autoChallengeButton = &CreateButton(panel, "AutoChallengeButton", "自动挑战", ButtonLook::Ink,
                                            GridCell(kButtonRow, buttonCount, 1)),
-      .titleText = &CreateText(panel, "TitleText", "", BoldText(44, Alignment::UpperLeft, WithAlpha(kIndigo, 0.6F)),
-                               TopLeft(kMargin + 8, 408, 240, 60)),
       .enemyRealmText = &CreateText(panel, "EnemyRealmText", "", Text(32, Alignment::MiddleCenter, kSoftInk),
                                     TopRect(-246, kWidth - 40, 50)),
       .enemyHealth = BuildHealthBar(panel, "Enemy", 306),
@@ -72,12 +70,16 @@ MapPanel& BuildMapPanel(SceneObject& parent, Random& random) {
 
 OriginLandBattlePanel& BuildOriginLandBattlePanel(SceneObject& parent, Random& random) {
   const Frame frame = CreateFrame(parent, "OriginLandBattlePanel", "", kPanelSize);
+  // The realm's name, which two of the realms have, heads the title bar above the layer.
   frame.title.Object().SetName("LayerText");
-  const OriginLandBattlePanel::Parts parts{
+  frame.title.Object().Place(TopRect(-54, kPanelSize.x - 400, 80));
+  OriginLandBattlePanel::Parts parts{
       .common = BuildCommonParts(frame, 2),
       .enemyNameText = &CreateText(frame.panel, "EnemyNameText", "", BoldText(42), kEnemyHeading),
       .layerText = &frame.title,
   };
+  parts.common.titleText =
+      &CreateText(frame.panel, "TitleText", "", BoldText(34, Alignment::MiddleCenter, kIndigo), TopRect(-10, 400, 44));
   return frame.root.Add<OriginLandBattlePanel>(parts, random);
 }
 

@@ -49,6 +49,12 @@ TEST_F(SecretRealmScreen, EachModeShowsItsOwnTexts) {
     EXPECT_EQ(TextAt("LayerText"), test.layer);
     EXPECT_EQ(IsVisible("CultivationBoostText") ? TextAt("CultivationBoostText") : "", test.boost);
   }
+  // The realm's name heads the title bar, over the layer.
+  const Rect title = BoundsOf("TitleText");
+  const Rect layer = BoundsOf("LayerText");
+  EXPECT_GE(title.y, BoundsOf("OriginLandBattlePanel/Panel").y);
+  EXPECT_LE(title.Bottom(), layer.y);
+  EXPECT_EQ(title.Center().x, layer.Center().x);
 }
 
 TEST_F(SecretRealmScreen, ATowerBattleWaitsForTheServerAndStartsWhateverItSays) {
