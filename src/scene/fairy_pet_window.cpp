@@ -21,12 +21,12 @@ FairyPetPanel& BuildFairyPetPanel(SceneObject& parent) {
       &CreateText(portrait, "ProgressText", "", BoldText(44, Alignment::MiddleLeft, kIndigo), TopLeft(224, 108, 612, 64));
 
   SceneObject& bonus = CreateCard(panel, "BonusCard", TopLeft(kMargin, 392, kContentWidth, 420));
+  CreateCardRidge(bonus);
   CreateText(bonus, "BonusTitleText", "加成", kHeading, TopLeft(28, 14, 400, 64));
   parts.bonusText = &CreateText(bonus, "BonusText", "", Text(36, Alignment::UpperLeft), Inset(28, 84, 28, 16));
 
   // The cost's own first line is its heading.
   SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 836, kContentWidth, 340));
-  CreateCardRidge(cost);
   parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
   parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
 

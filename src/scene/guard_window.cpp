@@ -37,6 +37,7 @@ GuardPanel& BuildGuardPanel(SceneObject& parent, Random& random) {
   BuildPortrait(panel, parts);
 
   SceneObject& attributes = CreateCard(panel, "AttributeCard", TopLeft(kMargin, 392, kContentWidth, 300));
+  CreateCardRidge(attributes);
   CreateText(attributes, "AttributeTitleText", "属性值", kHeading, TopLeft(28, 14, 400, 64));
   parts.attributeText = &CreateScrollingText(attributes, "AttributeText", 36, Inset(28, 84, 12, 16), "AttributeScroll");
   parts.attributeScrollRect = attributes.Find<ScrollView>("AttributeScroll");
@@ -44,7 +45,6 @@ GuardPanel& BuildGuardPanel(SceneObject& parent, Random& random) {
 
   // The cost's own first line is its heading.
   SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 1080, kContentWidth, 340));
-  CreateCardRidge(cost);
   parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
   parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
 
