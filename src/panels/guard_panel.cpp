@@ -66,8 +66,9 @@ void GuardPanel::Refresh() {
   SetText(parts_.attributeText, guard.HasGuard() ? GuardService::BuildAttributeText(Player()) : "请先刷新护卫");
   SetText(parts_.rerollCostText, Concat("消耗晶石 ", FormatNumber(GuardService::kRerollCrystalCost), "\n刷新"));
   SetText(parts_.rerollInfoText, BoundPlayer() != nullptr ? GuardService::BuildRerollStatusText(Player()) : "");
-  SetText(parts_.costText, "材料消耗\n" + ColorizeCostLines(GuardService::BuildCostText(Player()),
-                                                          GuardService::GetUpgradeCost(guard.level), Player().inventory));
+  SetText(parts_.costText,
+          "材料消耗\n" + ColorizeCostLines(GuardService::BuildCostText(Player()),
+                                           GuardService::GetUpgradeCost(guard.level), Player().inventory));
   SetInteractable(parts_.rerollButton, BoundPlayer() != nullptr);
   SetInteractable(parts_.upgradeButton, guard.HasGuard() && guard.level < GuardState::kMaxLevel);
   SetInteractable(parts_.unlockButton, guard.Locked());

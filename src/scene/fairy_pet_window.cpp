@@ -17,8 +17,8 @@ FairyPetPanel& BuildFairyPetPanel(SceneObject& parent) {
   CreateArt(portrait, "Icon", "icon_fairy_pet", TopLeft(28, 16, 168, 168), kIndigo);
   parts.stageText =
       &CreateText(portrait, "StageText", "", BoldText(56, Alignment::MiddleLeft), TopLeft(224, 24, 612, 80));
-  parts.progressText =
-      &CreateText(portrait, "ProgressText", "", BoldText(44, Alignment::MiddleLeft, kIndigo), TopLeft(224, 108, 612, 64));
+  parts.progressText = &CreateText(portrait, "ProgressText", "", BoldText(44, Alignment::MiddleLeft, kIndigo),
+                                   TopLeft(224, 108, 612, 64));
 
   SceneObject& bonus = CreateCard(panel, "BonusCard", TopLeft(kMargin, 392, kContentWidth, 420));
   CreateCardRidge(bonus);

@@ -13,13 +13,14 @@ using RuntimeUi::CreateText;
 /// The card that leads into the forest, in the look of the secret realms' cards.
 Button& BuildForestCard(SceneObject& panel, ForbiddenLandPanel::Parts& parts) {
   const RuntimeUi::ButtonStyle card{.background = {.cornerRadius = 6, .outline = {.width = 5}}};
-  Button& button =
-      RuntimeUi::CreateButton(panel, "PhantomForestButton", "", card, TopLeft(kMargin, kContentTop, kContentWidth, 300));
+  Button& button = RuntimeUi::CreateButton(panel, "PhantomForestButton", "", card,
+                                           TopLeft(kMargin, kContentTop, kContentWidth, 300));
   SceneObject& object = button.Object();
   CreateArt(object, "Icon", "icon_forbidden_land", TopLeft(24, 40, 150, 150), kIndigo);
   CreateText(object, "CardTitleText", PhantomForestService::kAreaName, BoldText(48, Alignment::MiddleLeft),
              TopLeft(200, 20, 380, 70));
-  CreateText(object, "LimitText", "限时 30 分钟", Text(32, Alignment::MiddleRight, kSoftInk), TopLeft(580, 20, 256, 70));
+  CreateText(object, "LimitText", "限时 30 分钟", Text(32, Alignment::MiddleRight, kSoftInk),
+             TopLeft(580, 20, 256, 70));
   CreateText(object, "RequirementText", "要求：元丹化罡境", Text(34, Alignment::MiddleLeft), TopLeft(200, 96, 636, 50));
   CreateText(object, "RewardText", "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为",
              Text(30, Alignment::UpperLeft, kSoftInk), TopLeft(200, 152, 636, 76));

@@ -156,7 +156,8 @@ TEST_P(FairyPetWindow, LevelsToAHundredAndThenAdvancesWithNoPauseBetweenClicks) 
   state.fairyPet.level = 99;
   Give(state, FairyPetService::GetUpgradeCost(state));
   Open();
-  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"), StartsWith("消耗材料\n<color=#159235FF>兽魂草×1025（拥有 1025）</color>\n"));
+  EXPECT_THAT(TaggedTextAt(*this, "CostScroll"),
+              StartsWith("消耗材料\n<color=#159235FF>兽魂草×1025（拥有 1025）</color>\n"));
   EXPECT_FALSE(IsInteractable("AdvanceButton"));
   Click("UpgradeButton");
   EXPECT_EQ(TextAt("ProgressText"), "100/100");
