@@ -23,10 +23,9 @@ ForbiddenLandPanel& ForbiddenLandPanel::CreateDefault(SceneObject& parent) {
   SceneObject& card = parts.phantomForestButton->Object();
   CreatePanelBorder(card, 5);
   CreateText(card, "CardTitleText", PhantomForestService::kAreaName, Fitted(36), TopLeft(30, 18, 250, 54));
-  CreateText(card, "LimitText", "限时 30 分钟", Fitted(36), TopLeft(30, 78, 250, 54));
-  CreateText(card, "RequirementText", "要求：元丹化罡境", Fitted(34, Alignment::MiddleLeft), TopLeft(340, 18, 520, 46));
-  CreateText(card, "RewardText", "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为",
-             Fitted(30, Alignment::UpperLeft), TopLeft(340, 66, 520, 68));
+  CreateText(card, "LimitText", kLimitText, Fitted(36), TopLeft(30, 78, 250, 54));
+  CreateText(card, "RequirementText", kRequirementText, Fitted(34, Alignment::MiddleLeft), TopLeft(340, 18, 520, 46));
+  CreateText(card, "RewardText", kRewardText, Fitted(30, Alignment::UpperLeft), TopLeft(340, 66, 520, 68));
   parts.remainingText =
       &CreateText(card, "RemainingText", "剩余 30:00", Fitted(30, Alignment::MiddleLeft), TopLeft(340, 128, 520, 38));
   return root.Add<ForbiddenLandPanel>(parts);

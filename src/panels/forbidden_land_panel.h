@@ -11,6 +11,11 @@ namespace Halvenor {
 /// player may enter.
 class ForbiddenLandPanel : public Window {
  public:
+  /// What the card says besides the time left.
+  static constexpr std::string_view kLimitText = "限时 30 分钟";
+  static constexpr std::string_view kRequirementText = "要求：元丹化罡境";
+  static constexpr std::string_view kRewardText = "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为";
+
   struct Parts {
     Button* closeButton = nullptr;
     Button* phantomForestButton = nullptr;

@@ -19,11 +19,12 @@ Button& BuildForestCard(SceneObject& panel, ForbiddenLandPanel::Parts& parts) {
   CreateArt(object, "Icon", "icon_forbidden_land", TopLeft(24, 40, 150, 150), kIndigo);
   CreateText(object, "CardTitleText", PhantomForestService::kAreaName, BoldText(48, Alignment::MiddleLeft),
              TopLeft(200, 20, 380, 70));
-  CreateText(object, "LimitText", "限时 30 分钟", Text(32, Alignment::MiddleRight, kSoftInk),
+  CreateText(object, "LimitText", ForbiddenLandPanel::kLimitText, Text(32, Alignment::MiddleRight, kSoftInk),
              TopLeft(580, 20, 256, 70));
-  CreateText(object, "RequirementText", "要求：元丹化罡境", Text(34, Alignment::MiddleLeft), TopLeft(200, 96, 636, 50));
-  CreateText(object, "RewardText", "掉落：兽魂草、精魄、星魂石、妖元晶、太古兽血、鸿蒙魂、修为",
-             Text(30, Alignment::UpperLeft, kSoftInk), TopLeft(200, 152, 636, 76));
+  CreateText(object, "RequirementText", ForbiddenLandPanel::kRequirementText, Text(34, Alignment::MiddleLeft),
+             TopLeft(200, 96, 636, 50));
+  CreateText(object, "RewardText", ForbiddenLandPanel::kRewardText, Text(30, Alignment::UpperLeft, kSoftInk),
+             TopLeft(200, 152, 636, 76));
   parts.remainingText = &CreateText(object, "RemainingText", "剩余 30:00", BoldText(36, Alignment::MiddleLeft, kIndigo),
                                     TopLeft(200, 232, 636, 52));
   return button;

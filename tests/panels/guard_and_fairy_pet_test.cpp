@@ -25,6 +25,11 @@ struct Builder {
   Build build;
 };
 
+template <typename Build>
+void PrintTo(const Builder<Build>& builder, std::ostream* stream) {
+  *stream << builder.name;
+}
+
 template <typename Param>
 std::string BuilderName(const testing::TestParamInfo<Param>& info) {
   return std::string(info.param.name);

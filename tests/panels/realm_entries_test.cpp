@@ -44,6 +44,8 @@ struct ForbiddenLandBuilder {
   ForbiddenLandPanel& (*build)(SceneObject&);
 };
 
+void PrintTo(const ForbiddenLandBuilder& builder, std::ostream* stream) { *stream << builder.name; }
+
 /// Tested as the scene authors it and as it builds itself for a scene that lacks it.
 class ForbiddenLandWindow : public WindowFixture, public testing::WithParamInterface<ForbiddenLandBuilder> {
  protected:
