@@ -107,4 +107,19 @@ void DiskFileSystem::SyncDirectory(const Path& directory) {
   if (!names.Sync() && errno != EINVAL) Fail("sync", directory);
 }
 
+std::vector<Path> DiskFileSystem::List(const Path& directory) {
+  std::error_code error;
+  std::vector<Path> entries;
+  for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+       entry.increment(error)) {
+    entries.push_back(entry->path());
+  }
+  if (error) throw StorageError(Concat("cannot list ", directory.native(), ": ", error.message()));
+  return entries;
+}
+
+void DiskFileSystem::RemoveDirectory(const Path& directory) {
+  if (rmdir(directory.c_str()) != 0 && !NoSuchFile()) Fail("remove", directory);
+}
+
 }  // namespace Halvenor

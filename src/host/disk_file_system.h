@@ -14,6 +14,8 @@ class DiskFileSystem final : public FileSystem {
   void Remove(const Path& file) override;
   void CreateDirectories(const Path& directory) override;
   void SyncDirectory(const Path& directory) override;
+  std::vector<Path> List(const Path& directory) override;
+  void RemoveDirectory(const Path& directory) override;
 };
 
 }  // namespace Halvenor

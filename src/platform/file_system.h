@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Halvenor {
 
@@ -35,6 +36,12 @@ class FileSystem {
 
   virtual void CreateDirectories(const Path& directory) = 0;
   virtual void SyncDirectory(const Path& directory) = 0;
+
+  /// The files and directories in `directory`, in no particular order.
+  virtual std::vector<Path> List(const Path& directory) = 0;
+
+  /// Removes an empty directory. Does nothing when there is none.
+  virtual void RemoveDirectory(const Path& directory) = 0;
 };
 
 }  // namespace Halvenor

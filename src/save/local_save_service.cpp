@@ -24,18 +24,19 @@ LocalSaveService::LocalSaveService(const Application& application, const Clock& 
       store_(files, preferences, log, application.DataDirectory()) {}
 
 SaveLoadResult LocalSaveService::Load() {
-  // Only a refusal of the save's own contents deletes it. Whatever else goes wrong may pass.
+  // Only a refusal of the save's own contents sets it aside. Whatever else goes wrong may pass.
   try {
     return LoadOrThrow();
   } catch (const UnsupportedSaveVersionException& error) {
-    Clear("Clearing unsupported local save: ", error.what());
+    if (SetAside("Setting aside unsupported local save: ", error.what())) return {.status = SaveLoadStatus::NotFound};
   } catch (const InvalidSaveException& error) {
-    Clear("Clearing unreadable or tampered local save: ", error.what());
+    if (SetAside("Setting aside unreadable or tampered local save: ", error.what())) {
+      return {.status = SaveLoadStatus::NotFound};
+    }
   } catch (const std::exception& error) {
     log_.Warning(Concat("Local save temporarily unreadable; preserving file for retry: ", error.what()));
-    return {.status = SaveLoadStatus::Corrupt, .error = kDataAnomalyMessage};
   }
-  return {.status = SaveLoadStatus::NotFound};
+  return {.status = SaveLoadStatus::Corrupt, .error = kDataAnomalyMessage};
 }
 
 SaveWriteResult LocalSaveService::Save(PlayerState& state) {
@@ -85,7 +86,8 @@ SaveWriteResult LocalSaveService::WriteDownloadedEncryptedPayload(std::string_vi
 void LocalSaveService::DeleteLocalSave() { store_.ClearLocalSaveFiles(); }
 
 SaveLoadResult LocalSaveService::LoadOrThrow() {
-  if (!store_.HasSave()) TryMigrateLegacySave(application_, files_, store_, log_);
+  // A directory with backups has had a save, so the earlier product's was taken already or never needed.
+  if (!store_.HasSave() && !store_.HasBackups()) TryMigrateLegacySave(application_, files_, store_, log_);
   if (!store_.HasSave()) {
     LocalSaveIntegrityService::ClearBrokenGuard(store_, log_);
     return {.status = SaveLoadStatus::NotFound};
@@ -93,9 +95,9 @@ SaveLoadResult LocalSaveService::LoadOrThrow() {
 
   const auto [data, payloadJson] = DecryptSaveData(store_.ReadSave());
   const auto validation = SaveDataValidator::TryValidateForLocalLoad(data);
-  if (!validation.valid) return ClearLocalSaveForTamper(validation.reason);
+  if (!validation.valid) return SetAsideForTamper(validation.reason);
   const auto verdict = LocalSaveIntegrityService::VerifyForLoad(store_, log_, data, payloadJson);
-  if (verdict.status == LocalSaveTrustStatus::Invalid) return ClearLocalSaveForTamper(verdict.reason);
+  if (verdict.status == LocalSaveTrustStatus::Invalid) return SetAsideForTamper(verdict.reason);
 
   PlayerState state = PlayerState::FromSaveData(data);
   if (verdict.status == LocalSaveTrustStatus::LegacyUnsigned || data.accountCreatedAtUnixSeconds <= 0) {
@@ -107,16 +109,18 @@ SaveLoadResult LocalSaveService::LoadOrThrow() {
   return {.status = SaveLoadStatus::Loaded, .playerState = std::move(state)};
 }
 
-SaveLoadResult LocalSaveService::ClearLocalSaveForTamper(std::string_view reason) {
-  Clear("Clearing local save after integrity validation failure: ", reason);
-  return {.status = SaveLoadStatus::NotFound};
+SaveLoadResult LocalSaveService::SetAsideForTamper(std::string_view reason) {
+  if (SetAside("Setting aside local save after integrity validation failure: ", reason)) {
+    return {.status = SaveLoadStatus::NotFound};
+  }
+  return {.status = SaveLoadStatus::Corrupt, .error = kDataAnomalyMessage};
 }
 
 EncryptedPayloadResult LocalSaveService::TryEnsureTrustedSaveFile() {
   try {
     return EnsureTrustedSaveFileOrThrow();
   } catch (const InvalidSaveException& error) {
-    Clear("Cleared unreadable local save before upload: ", error.what());
+    SetAside("Set aside unreadable local save before saving or uploading: ", error.what());
   } catch (const std::exception& error) {
     log_.Warning(Concat("Local save temporarily unreadable before upload; preserving file: ", error.what()));
   }
@@ -127,13 +131,13 @@ EncryptedPayloadResult LocalSaveService::EnsureTrustedSaveFileOrThrow() {
   std::string envelope = store_.ReadSave();
   const auto [data, payloadJson] = DecryptSaveData(envelope);
   if (const auto validation = SaveDataValidator::TryValidateForLocalLoad(data); !validation.valid) {
-    Clear("Cleared local save before upload: ", validation.reason);
+    SetAside("Set aside invalid local save before saving or uploading: ", validation.reason);
     return {.error = kDataAnomalyMessage};
   }
 
   const auto verdict = LocalSaveIntegrityService::VerifyForLoad(store_, log_, data, payloadJson);
   if (verdict.status == LocalSaveTrustStatus::Invalid) {
-    Clear("Cleared untrusted local save before upload: ", verdict.reason);
+    SetAside("Set aside untrusted local save before saving or uploading: ", verdict.reason);
     return {.error = kDataAnomalyMessage};
   }
   if (verdict.status == LocalSaveTrustStatus::LegacyUnsigned) {
@@ -176,9 +180,16 @@ PreparedGuard LocalSaveService::Seal(SaveData& data, GuardBaseline baseline) {
   }
 }
 
-void LocalSaveService::Clear(std::string_view warning, std::string_view reason) {
-  log_.Warning(Concat(warning, reason));
-  store_.ClearLocalSaveFiles();
+bool LocalSaveService::SetAside(std::string_view warning, std::string_view reason) {
+  try {
+    const Path backup = store_.MoveToBackup(clock_.UtcNowUnixSeconds());
+    log_.Warning(Concat(warning, reason, " [moved to ", backup.string(), ']'));
+    backupNoticePending_ = true;
+    return true;
+  } catch (const StorageError& error) {
+    log_.Warning(Concat(warning, reason, " [left in place, since it cannot be moved: ", error.what(), ']'));
+    return false;
+  }
 }
 
 }  // namespace Halvenor

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/host_services.h"
 #include "save/local_save_integrity_service.h"
@@ -12,7 +13,7 @@ namespace Halvenor {
 
 enum class SaveLoadStatus {
   Loaded,
-  /// There was no save, or one that could not be trusted and is now deleted.
+  /// There was no save, or one that could not be trusted and is now in a backup.
   NotFound,
   /// The storage failed. The files are kept for another try.
   Corrupt,
@@ -40,9 +41,12 @@ struct EncryptedPayloadResult {
   std::string error;
 };
 
+inline constexpr std::string_view kSaveSetAsideMessage = "本地存档校验未通过，已另存为备份";
+
 /// The game's only way to its save. After a kill, a power cut or a failed write at any moment, the next start loads the
-/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is deleted by whichever
-/// operation finds it. Nothing here throws, and every `error` is a message for the player.
+/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded: whichever
+/// operation finds it moves it into a backup directory, and only the server's word deletes a save. Nothing here throws,
+/// and every `error` is a message for the player.
 class LocalSaveService {
  public:
   LocalSaveService(const Application& application, const Clock& clock, FileSystem& files, Preferences& preferences,
@@ -50,7 +54,8 @@ class LocalSaveService {
   explicit LocalSaveService(const HostServices& host)
       : LocalSaveService(host.application, host.clock, host.files, host.preferences, host.log) {}
 
-  /// Takes over an earlier product's save when there is none, and seals anew one that is older than the guard.
+  /// Takes over an earlier product's save into a directory that never had one, and seals anew one that is older than the
+  /// guard.
   SaveLoadResult Load();
 
   /// Verifies the existing save, then raises the state's revision and writes it.
@@ -65,22 +70,26 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
+  /// True once after a save was moved into a backup, when the player is to be told.
+  bool TakeBackupNotice() { return std::exchange(backupNoticePending_, false); }
+
  private:
   SaveLoadResult LoadOrThrow();
-  SaveLoadResult ClearLocalSaveForTamper(std::string_view reason);
+  SaveLoadResult SetAsideForTamper(std::string_view reason);
   EncryptedPayloadResult TryEnsureTrustedSaveFile();
   EncryptedPayloadResult EnsureTrustedSaveFileOrThrow();
   SaveWriteResult WriteSaveDataWithoutIncrement(PlayerState& state, GuardBaseline baseline);
   PreparedGuard Seal(SaveData& data, GuardBaseline baseline);
 
-  /// Deletes the save and logs why.
-  void Clear(std::string_view warning, std::string_view reason);
+  /// Moves the save into a backup and logs why and where. False, with the files left in place, when the storage fails.
+  bool SetAside(std::string_view warning, std::string_view reason);
 
   const Application& application_;
   const Clock& clock_;
   FileSystem& files_;
   Log& log_;
   SaveStore store_;
+  bool backupNoticePending_ = false;
 };
 
 }  // namespace Halvenor

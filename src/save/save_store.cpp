@@ -1,7 +1,8 @@
 #include "save/save_store.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
-#include <vector>
 
 #include "base/text.h"
 #include "platform/crypto.h"
@@ -11,7 +12,23 @@ namespace {
 
 constexpr std::string_view kCommittedDigestsKey = "Halvenor.LocalSave.CommittedDigests.v1";
 
+constexpr int kBackupsInOneSecond = 100;
+
 Path Staged(Path file) { return file += ".new"; }
+
+/// The UTC time as yyyyMMdd-HHmmss, within the years 1970 to 9999.
+std::string FormatBackupTime(std::int64_t unixSeconds) {
+  using namespace std::chrono;
+  constexpr std::int64_t kLast = 253'402'300'799;  // 9999-12-31 23:59:59
+  const sys_seconds time{seconds{std::clamp<std::int64_t>(unixSeconds, 0, kLast)}};
+  const sys_days day = floor<days>(time);
+  const year_month_day date{day};
+  const hh_mm_ss clock{time - day};
+  const auto twoDigits = [](auto value) { return Concat(value < 10 ? "0" : "", value); };
+  return Concat(int{date.year()}, twoDigits(unsigned{date.month()}), twoDigits(unsigned{date.day()}), '-',
+                twoDigits(clock.hours().count()), twoDigits(clock.minutes().count()),
+                twoDigits(clock.seconds().count()));
+}
 
 void Assign(Preferences& preferences, std::string_view key, const std::optional<std::string>& value) {
   value ? preferences.SetString(key, *value) : preferences.DeleteKey(key);
@@ -95,6 +112,65 @@ void SaveStore::ClearLocalGuard() {
 void SaveStore::ClearLocalSaveFiles() {
   Delete(SavePath(), "Failed to delete unsupported local save: ");
   ClearLocalGuard();
+}
+
+Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
+  Recover();
+  const Path backup = CreateBackupDirectory(unixSeconds);
+  // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a save
+  // left behind without its guard is found untrusted again and follows it.
+  for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
+    if (!files_.Exists(file)) continue;
+    files_.Rename(file, backup / file.filename());
+    files_.SyncDirectory(backup);
+    files_.SyncDirectory(directory_);
+  }
+
+  // Without this the next save would be taken for a rollback. Should it fail, the mirror is found alone and cleared.
+  try {
+    preferences_.DeleteKey(kGuardMirrorKey);
+    preferences_.DeleteKey(kCommittedDigestsKey);
+    preferences_.Save();
+  } catch (const StorageError& error) {
+    log_.Warning(Concat("Failed to clear local save guard mirror: ", error.what()));
+  }
+  RemoveOldBackups(backup);
+  return backup;
+}
+
+bool SaveStore::HasBackups() { return !Backups().empty(); }
+
+Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
+  const std::string stem = Concat(kBackupPrefix, FormatBackupTime(unixSeconds), '-');
+  for (int sequence = 0; sequence < kBackupsInOneSecond; ++sequence) {
+    const Path backup = directory_ / Concat(stem, sequence < 10 ? "0" : "", sequence);
+    if (files_.Exists(backup)) continue;
+    files_.CreateDirectories(backup);
+    return backup;
+  }
+  throw StorageError(Concat("too many backups made at ", stem));
+}
+
+std::vector<Path> SaveStore::Backups() {
+  if (!files_.Exists(directory_)) return {};
+  std::vector<Path> backups = files_.List(directory_);
+  std::erase_if(backups, [](const Path& entry) { return !entry.filename().string().starts_with(kBackupPrefix); });
+  std::ranges::sort(backups);
+  return backups;
+}
+
+void SaveStore::RemoveOldBackups(const Path& newest) {
+  try {
+    std::vector<Path> backups = Backups();
+    std::erase(backups, newest);
+    while (backups.size() >= kKeptBackups) {
+      for (const Path& file : files_.List(backups.front())) files_.Remove(file);
+      files_.RemoveDirectory(backups.front());
+      backups.erase(backups.begin());
+    }
+  } catch (const StorageError& error) {
+    log_.Warning(Concat("Failed to remove an old local save backup: ", error.what()));
+  }
 }
 
 void SaveStore::Recover() {

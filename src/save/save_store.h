@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/log.h"
@@ -13,6 +15,11 @@ namespace Halvenor {
 inline constexpr std::string_view kSaveFileName = "halvenor.save";
 inline constexpr std::string_view kGuardFileName = "halvenor.integrity";
 inline constexpr std::string_view kGuardMirrorKey = "Halvenor.LocalSaveIntegrity.GuardMirror.v1";
+
+/// Backups of saves that could not be trusted are directories of the data directory whose names start with this and go
+/// on with the time, so that they sort from the oldest to the newest.
+inline constexpr std::string_view kBackupPrefix = "backup-";
+inline constexpr std::size_t kKeptBackups = 5;
 
 /// The text of a guard file and the mirror that goes with it.
 struct StoredGuard {
@@ -49,11 +56,22 @@ class SaveStore {
   void ClearLocalGuard();
   void ClearLocalSaveFiles();
 
+  /// Moves the save and the guard, staged or not, into a new backup directory named for `unixSeconds`, forgets the
+  /// mirror, and keeps only the newest backups. Gives the directory. A power cut leaves each file where it was or in
+  /// the backup.
+  Path MoveToBackup(std::int64_t unixSeconds);
+
+  /// Whether a save was ever moved to a backup here.
+  bool HasBackups();
+
  private:
   Path GuardPath() const;
   void Recover();
   void Decide(std::string_view digests, const std::optional<std::string>& mirror);
   void Delete(const Path& file, std::string_view warning);
+  Path CreateBackupDirectory(std::int64_t unixSeconds);
+  std::vector<Path> Backups();
+  void RemoveOldBackups(const Path& newest);
 
   FileSystem& files_;
   Preferences& preferences_;

@@ -201,6 +201,47 @@ TEST(Interruption, ADiskThatStaysFullStillLoadsTheLastSave) {
   EXPECT_EQ(Installation(game.files).LoadCrystals(), kOld);
 }
 
+TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
+  Installation prepared;
+  PlayerState state = PlayerWithCrystals(kOld);
+  prepared.saves.Save(state);
+  prepared.files.Put(prepared.guardPath, "{}");
+  prepared.files.CutPower(~std::uint64_t{0});
+  const std::map<Path, std::string> distrusted{{prepared.savePath, prepared.files.Read(prepared.savePath)},
+                                               {prepared.guardPath, "{}"}};
+
+  // Each file is where it was or in a backup, and only once.
+  const auto expectNoneLost = [&](const FakeFileSystem& disk, bool moved) {
+    for (const auto& [original, contents] : distrusted) {
+      std::vector<Path> places;
+      for (const auto& [file, text] : disk.Files()) {
+        if (text == contents) places.push_back(file);
+      }
+      ASSERT_EQ(places.size(), 1U) << original;
+      if (places[0] != original || moved) {
+        EXPECT_EQ(places[0].filename(), original.filename());
+        EXPECT_THAT(places[0].parent_path().filename().string(), testing::StartsWith(kBackupPrefix));
+      }
+    }
+  };
+
+  AtEveryOperation(prepared.files, [&](Installation& game) {
+    const SaveLoadStatus status = game.saves.Load().status;
+    EXPECT_TRUE(status == SaveLoadStatus::NotFound || game.files.Faulted());
+    for (const FakeFileSystem& disk : Aftermaths(game.files)) {
+      expectNoneLost(disk, false);
+
+      // The next start finishes the move, and the game then saves anew.
+      Installation restarted(disk);
+      EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+      expectNoneLost(restarted.files, true);
+      PlayerState next = PlayerWithCrystals(kNew);
+      EXPECT_TRUE(restarted.saves.Save(next).succeeded);
+      EXPECT_EQ(Installation(restarted.files).LoadCrystals(), kNew);
+    }
+  });
+}
+
 struct RealInstallation {
   explicit RealInstallation(const Path& directory) : application(ApplicationIn(directory)) {}
 

@@ -16,10 +16,20 @@
 namespace Halvenor {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+const Path kFirstBackup = "/data/Halvenor/青岚渺境/backup-20260601-040000-00";
+
+/// The files of a directory as they are once they have moved into `backup`.
+std::map<Path, std::string> MovedTo(const std::map<Path, std::string>& files, const Path& backup) {
+  std::map<Path, std::string> moved;
+  for (const auto& [file, contents] : files) moved[backup / file.filename()] = contents;
+  return moved;
+}
 
 /// An installation that has saved twice, last with 2 crystals.
 struct SavedGame : Installation {
@@ -96,7 +106,7 @@ TEST(LocalSave, LoadsTheFilesOfTheFirstRelease) {
   EXPECT_THAT(game.log.warnings, IsEmpty());
 }
 
-TEST(LocalSave, ATamperedSaveIsDeletedByWhicheverOperationFindsIt) {
+TEST(LocalSave, ATamperedSaveIsSetAsideByWhicheverOperationFindsIt) {
   const std::pair<std::string, void (*)(SavedGame&)> cases[]{
       {"Save rollback detected.", [](SavedGame& game) { game.RollBack(game.savePath); }},
       {"Local integrity guard mirror mismatch.",
@@ -136,16 +146,60 @@ TEST(LocalSave, ATamperedSaveIsDeletedByWhicheverOperationFindsIt) {
     SCOPED_TRACE(reason);
     SavedGame game;
     tamper(game);
+    std::map<Path, std::string> distrusted = game.files.Files();
+    distrusted.erase(game.preferencesPath);
 
     Installation restarted(game.files);
     EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
-    EXPECT_THAT(restarted.log.warnings, ElementsAre(HasSubstr(reason)));
-    EXPECT_EQ(restarted.files.Files().size(), 1U) << "only the preferences stay";
+    EXPECT_THAT(restarted.log.warnings, ElementsAre(AllOf(HasSubstr(reason), HasSubstr(kFirstBackup.string()))));
+    std::map<Path, std::string> left = restarted.files.Files();
+    left.erase(restarted.preferencesPath);
+    EXPECT_EQ(left, MovedTo(distrusted, kFirstBackup));
+    EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+    EXPECT_FALSE(restarted.saves.TakeBackupNotice());
 
+    // Found by a save in the running game, which then starts anew, as the server would have it.
     EXPECT_EQ(game.saves.Save(game.state).error, "数据异常");
     EXPECT_TRUE(game.IsCleared());
+    EXPECT_TRUE(game.saves.TakeBackupNotice());
     EXPECT_TRUE(game.saves.Save(game.state).succeeded);
+    EXPECT_EQ(Installation(game.files).LoadCrystals(), 2);
   }
+}
+
+TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
+  // Six in one second, and one in the next.
+  std::vector<std::string> setAside;
+  for (std::int64_t round = 0; round < 7; ++round) {
+    if (round == 6) clock.Advance(1s);
+    setAside.push_back(files.Read(savePath));
+    files.Remove(guardPath);
+    EXPECT_EQ(LoadCrystals(), std::nullopt);
+    PlayerState next = PlayerWithCrystals(10 + round);
+    ASSERT_TRUE(saves.Save(next).succeeded);
+  }
+
+  std::vector<std::string> backups;
+  std::vector<std::string> contents;
+  for (const auto& [file, text] : files.Files()) {
+    if (file.parent_path() == directory) continue;
+    EXPECT_EQ(file.filename(), kSaveFileName);
+    backups.push_back(file.parent_path().filename().string());
+    contents.push_back(text);
+  }
+  EXPECT_THAT(backups, ElementsAre("backup-20260601-040000-02", "backup-20260601-040000-03",
+                                   "backup-20260601-040000-04", "backup-20260601-040000-05",
+                                   "backup-20260601-040001-00"));
+  EXPECT_THAT(contents, ElementsAre(setAside[2], setAside[3], setAside[4], setAside[5], setAside[6]));
+  EXPECT_EQ(LoadCrystals(), 16);
+}
+
+TEST_F(LocalSaveTest, AnEarlierProductsSaveIsNotTakenIntoADirectoryThatHadASave) {
+  PutLegacySave(files, legacyDirectory, 5);
+  files.Remove(guardPath);
+  EXPECT_EQ(LoadCrystals(), std::nullopt);
+  EXPECT_EQ(LoadCrystals(), std::nullopt);
+  EXPECT_THAT(log.infos, IsEmpty());
 }
 
 TEST_F(LocalSaveTest, OldFilesCannotBeSlippedInAsAnUnfinishedCommit) {

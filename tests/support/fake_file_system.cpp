@@ -1,5 +1,7 @@
 #include "support/fake_file_system.h"
 
+#include <algorithm>
+
 namespace Halvenor {
 
 bool FakeFileSystem::Exists(const Path& file) {
@@ -50,6 +52,26 @@ void FakeFileSystem::SyncDirectory(const Path& directory) {
     if (isInside(change)) change.ApplyTo(durableNames_);
   }
   std::erase_if(unsynced_, isInside);
+}
+
+std::vector<Path> FakeFileSystem::List(const Path& directory) {
+  BeginOperation();
+  if (!directories_.contains(directory)) throw StorageError("no such directory");
+  std::vector<Path> entries;
+  for (const auto& [name, position] : names_) {
+    if (name.parent_path() == directory) entries.push_back(name);
+  }
+  for (const Path& inner : directories_) {
+    if (inner.parent_path() == directory) entries.push_back(inner);
+  }
+  return entries;
+}
+
+void FakeFileSystem::RemoveDirectory(const Path& directory) {
+  BeginOperation();
+  const auto isInside = [&](const auto& name) { return name.first.parent_path() == directory; };
+  if (std::ranges::any_of(names_, isInside)) throw StorageError("directory not empty");
+  directories_.erase(directory);
 }
 
 void FakeFileSystem::Put(const Path& file, std::string_view contents) {

@@ -25,6 +25,8 @@ class FakeFileSystem final : public FileSystem {
   void Remove(const Path& file) override;
   void CreateDirectories(const Path& directory) override;
   void SyncDirectory(const Path& directory) override;
+  std::vector<Path> List(const Path& directory) override;
+  void RemoveDirectory(const Path& directory) override;
 
   /// Sets up a durable file, and its directory, without counting as an operation.
   void Put(const Path& file, std::string_view contents);
