@@ -46,8 +46,10 @@ Routine<> AscendRealmRoutine(GameSession& session) {
     }
   }
   const RealmAscensionResult result = RealmAscensionService::TryAscend(session.state, session.tables.realms);
-  if (result.Succeeded() && !session.SaveCurrentState().succeeded) co_return;
+  // The profile shows what happened even when the save failed, since it is tried again.
+  const bool saved = !result.Succeeded() || session.SaveCurrentState().succeeded;
   session.Refresh();
+  if (!saved) co_return;
   session.screen.messages.ShowFloatingText(result.FloatingMessage(), GetFloatingTextColor(result.resultType));
 }
 

@@ -6,6 +6,15 @@ namespace Halvenor {
 namespace {
 
 constexpr Duration kLocalSaveUploadQuietPeriod = 2s;
+constexpr Duration kFailedSaveRetryInterval = 5s;
+
+Routine<> RetryFailedSaveRoutine(GameSession& session) {
+  for (bool done = false; !done;) {
+    co_await Wait(kFailedSaveRetryInterval);
+    done = session.RetryFailedSave();
+    session.ShowSaveNotices();
+  }
+}
 
 template <typename Panel, typename... Arguments>
 void Bind(Panel* panel, Arguments&&... arguments) {
@@ -34,12 +43,26 @@ bool GameSession::CanUseGameplay() const {
 
 SaveWriteResult GameSession::SaveCurrentState() {
   SaveWriteResult result = localSave.Save(state);
-  if (result.succeeded) {
-    lastLocalSaveRealtime_ = host.clock.SinceStartup();
-  } else if (!IsBlank(result.error)) {
-    screen.messages.ShowFailure(result.error);
-  }
+  if (!result.succeeded && !IsBlank(result.error)) screen.messages.ShowFailure(result.error);
+  RecordSave(result);
+  ShowSaveNotices();
+  if (lastSaveFailed_ && !routines.saveRetry.Running()) routines.saveRetry = Start(RetryFailedSaveRoutine(*this));
   return result;
+}
+
+bool GameSession::RetryFailedSave() {
+  if (lastSaveFailed_) RecordSave(localSave.Save(state));
+  return !lastSaveFailed_;
+}
+
+void GameSession::ShowSaveNotices() {
+  if (localSave.TakeBackupNotice()) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+}
+
+void GameSession::RecordSave(const SaveWriteResult& result) {
+  if (result.succeeded) lastLocalSaveRealtime_ = host.clock.SinceStartup();
+  // Only a named character that may be played is saved at all.
+  lastSaveFailed_ = !result.succeeded && HasPlayableCharacter();
 }
 
 bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
@@ -57,6 +80,7 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   state = std::move(replacement);
   mode = PlayMode::Online;
   uploadedSpentPoints.reset();
+  lastSaveFailed_ = false;
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();
   Refresh();

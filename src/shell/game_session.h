@@ -36,6 +36,7 @@ struct ShellRoutines {
   RoutineHandle forbiddenLand;
   RoutineHandle lotteryDraw;
   RoutineHandle lotteryConfig;
+  RoutineHandle saveRetry;
 
   /// The busy rule: these five never overlap, and the background routines keep out of their way.
   bool IsOnlineSaveOperationInProgress() const {
@@ -69,8 +70,15 @@ class GameSession {
   /// The gate of every entry and action. When it refuses, it tells the player why.
   bool CanUseGameplay() const;
 
-  /// The one local save. A failure is shown to the player as well as returned.
+  /// The one local save. A failure is shown to the player as well as returned, and the save is tried again every few
+  /// seconds until one succeeds, so that room on the disk that comes back loses nothing.
   SaveWriteResult SaveCurrentState();
+
+  /// Tries once more, and without a word, a save that failed, as when the game quits. True when none is left to try.
+  bool RetryFailedSave();
+
+  /// Tells the player, once, that the save on the disk could not be trusted and is now in a backup.
+  void ShowSaveNotices();
 
   /// True right after a save, when the player is probably in the middle of something.
   bool IsLocalSaveUploadQuietPeriodActive() const;
@@ -90,7 +98,10 @@ class GameSession {
   RoutineHandle Start(Routine<> routine) { return routines.scope.Start(std::move(routine)); }
 
  private:
+  void RecordSave(const SaveWriteResult& result);
+
   std::optional<Duration> lastLocalSaveRealtime_;
+  bool lastSaveFailed_ = false;
 };
 
 }  // namespace Halvenor

@@ -38,6 +38,8 @@ void HandleSettingsCloseRequested(const GameSession& session) { session.screen.s
 
 }  // namespace
 
+MainGameLayoutController::~MainGameLayoutController() { session_.RetryFailedSave(); }
+
 void MainGameLayoutController::OnEnable() {
   session_.screen.ResolveMissingReferences(Object(), session_.host.random, developer_);
   BindProfileButtons();
@@ -153,6 +155,7 @@ void MainGameLayoutController::InitializePlayerState() {
     session_.Start(ServerTime::SettleSkillTrainingWithServerTimeRoutine(session_, true));
     CloudSync::StartOnlineBackgroundRoutines(session_);
   }
+  session_.ShowSaveNotices();
 }
 
 void MainGameLayoutController::HandleCreateNameRequested(std::string_view rawName) {

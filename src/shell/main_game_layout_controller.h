@@ -19,6 +19,10 @@ class MainGameLayoutController : public Component {
   MainGameLayoutController(SceneObject& object, const HostServices& host, const GameTables& tables,
                            const GameSettings& settings)
       : Component(object), developer_(settings.developer), session_(host, tables, settings.saveServerBaseUrl) {}
+  MainGameLayoutController(const MainGameLayoutController&) = delete;
+  MainGameLayoutController& operator=(const MainGameLayoutController&) = delete;
+  /// The game is quitting: a save that failed is tried once more.
+  ~MainGameLayoutController() override;
 
  private:
   void OnEnable() override;

@@ -40,6 +40,8 @@ struct Shell : UiFixture {
   void Start() { BuildGameScene(hub, services, ShippedTables(), settings); }
   void StartWithoutTheScene() { hub.Add<MainGameLayoutController>(services, ShippedTables(), settings); }
 
+  int SavedRealm() { return LocalSaveService(services).Load().playerState.realm.index; }
+
   const GameSettings settings{.saveServerBaseUrl = "http://127.0.0.1:5055", .developer = {.name = "山人"}};
   SceneObject& hub = root.AddChild("Hub");
   FakeActivity activity;
@@ -146,7 +148,7 @@ TEST_F(Shell, EnabledAgainItListensOnceAndNeitherLoadsNorPolls) {
   EXPECT_EQ(http.Requests().size(), requests);
 }
 
-TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscension) {
+TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscensionWhichTheProfileShows) {
   Install(NewPlayer());
   Start();
   files.failWrites = true;
@@ -154,7 +156,57 @@ TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscension) {
   Click("AscendButton");
   EXPECT_THAT(TextAt("FloatingTextRoot"), testing::HasSubstr("失败"));
   EXPECT_EQ(driver.Find("FloatingTextRoot").Children().size(), 1U);
-  EXPECT_EQ(TextAt("RealmInfo/ValueText"), realm);
+  EXPECT_NE(TextAt("RealmInfo/ValueText"), realm);
+}
+
+TEST_F(Shell, AFailedSaveIsTriedAgainQuietlyUntilOneSucceeds) {
+  Install(NewPlayer());
+  Start();
+  const int realm = SavedRealm();
+  files.failWrites = true;
+  Click("AscendButton");
+  Wait(30s);
+  EXPECT_FALSE(Shows("保存失败")) << "only the first failure is shown";
+
+  files.failWrites = false;
+  EXPECT_EQ(SavedRealm(), realm);
+  Wait(5s);
+  EXPECT_EQ(SavedRealm(), realm + 1);
+  const auto written = files.Files();
+  Wait(60s);
+  EXPECT_EQ(files.Files(), written) << "the retries stop";
+}
+
+TEST_F(Shell, QuittingTriesAFailedSaveOnceMore) {
+  Install(NewPlayer());
+  Start();
+  const int realm = SavedRealm();
+  files.failWrites = true;
+  Click("AscendButton");
+  files.failWrites = false;
+  hub.Destroy();
+  scene.FreeDestroyedObjects();
+  EXPECT_EQ(SavedRealm(), realm + 1);
+}
+
+TEST_F(Shell, ASaveThatCannotBeTrustedIsSetAsideAndThePlayerToldOnce) {
+  Install(LatePlayer());
+  files.Remove(application.dataDirectory / kGuardFileName);
+  Start();
+  EXPECT_TRUE(IsVisible("CreateNameDialog"));
+  ASSERT_TRUE(Shows(kSaveSetAsideMessage));
+  const auto messages = driver.Find("FloatingTextRoot").Children();
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0]->Get<Label>()->Style().color, kNeutralFloatingTextColor);
+  Shot("save_set_aside");
+  EXPECT_FALSE(files.Exists(application.dataDirectory / kSaveFileName));
+  EXPECT_TRUE(files.Exists(application.dataDirectory / "backup-20260601-040000-00" / kSaveFileName));
+
+  Wait(10s);
+  Fill("NameInput", "新人");
+  Click("CreateNameDialog/Panel/ConfirmButton");
+  EXPECT_FALSE(Shows(kSaveSetAsideMessage));
+  EXPECT_EQ(LocalSaveService(services).Load().playerState.identity.playerName, "新人");
 }
 
 TEST_F(Shell, AnActionsMessageDoesNotCoverTheErrorOfItsSave) {
