@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "host/desktop_window.h"
+#include "host/startup_error.h"
 #include "host/system_clock.h"
 #include "platform/entropy.h"
 
@@ -11,9 +12,15 @@ int main(int argc, char** argv) {
 
   return RunProgram(app, argc, argv, [&] {
     const SystemClock clock;
-    Game game(options, clock);
-    DesktopWindow window(game.Host(), game.ArtDirectory());
-    game.Start();
+    std::optional<Game> game;
+    try {
+      game.emplace(options, clock);
+    } catch (const std::exception& error) {
+      ShowStartupError(error);
+      throw;
+    }
+    DesktopWindow window(game->Host(), game->ArtDirectory());
+    game->Start();
     window.Run();
   });
 }

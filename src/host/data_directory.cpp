@@ -19,9 +19,38 @@ Path PathFromEnvironment(const char* name) {
   return value != nullptr ? value : "";
 }
 
-[[noreturn]] void ThrowUnwritable(const Path& root, int error) {
+/// Why a directory cannot be written, in the player's words.
+std::string DescribeUnwritable(const Path& root, int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "没有写入这个文件夹的权限。";
+    case EROFS:
+      return "这个文件夹所在的磁盘是只读的。";
+    case ENOSPC:
+    case EDQUOT:
+      return "磁盘已满。";
+    case EEXIST:
+    case ENOENT: {
+      std::error_code ignored;
+      if (std::filesystem::is_symlink(root, ignored)) return "这个路径是一个失效的链接，它指向的位置不存在。";
+      return error == EEXIST ? "这个路径是一个文件，不是文件夹。" : "这个路径不存在。";
+    }
+    case ENOTDIR:
+      return "这个路径的上一级是一个文件，不是文件夹。";
+    default:
+      return Concat("系统的回答是：", std::generic_category().message(error));
+  }
+}
+
+[[noreturn]] void ThrowUnwritable(const Path& given, int error) {
+  std::error_code ignored;
+  const Path root = std::filesystem::absolute(given, ignored).lexically_normal();
   throw HostError(
-      Concat("cannot write to the data directory ", root.string(), ": ", std::generic_category().message(error)));
+      Concat("cannot write to the data directory ", root.string(), ": ", std::generic_category().message(error)),
+      {.title = "青岚渺境无法启动",
+       .text = Concat("无法写入存档文件夹：\n", root.string(), "\n\n", DescribeUnwritable(root, error),
+                      "\n也可以用 --data-dir 指定另一个文件夹。")});
 }
 
 }  // namespace
@@ -40,16 +69,20 @@ DataDirectory::DataDirectory(const Path& root) {
   root_ = (std::filesystem::absolute(root) / "").lexically_normal().parent_path();
   if (access(root_.c_str(), W_OK | X_OK) != 0) ThrowUnwritable(root_, errno);
 
-  lockFile_ = open((root_ / "halvenor.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (lockFile_ < 0) ThrowUnwritable(root_, errno);
-  if (flock(lockFile_, LOCK_EX | LOCK_NB) == 0) return;
+  // The directory itself, which cannot be removed from under a running game as a file in it could.
+  lock_ = open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ < 0) ThrowUnwritable(root_, errno);
+  if (flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
 
   const int reason = errno;
-  close(lockFile_);
+  close(lock_);
   if (reason != EWOULDBLOCK) ThrowUnwritable(root_, reason);
-  throw HostError(Concat("the game is already running with the data directory ", root_.string()));
+  throw HostError(Concat("the game is already running with the data directory ", root_.string()),
+                  {.title = "青岚渺境已经打开",
+                   .text = Concat("青岚渺境已经打开了，请切换到已打开的游戏窗口。\n\n同一个存档文件夹只能由一个游戏使用：\n",
+                                  root_.string())});
 }
 
-DataDirectory::~DataDirectory() { close(lockFile_); }
+DataDirectory::~DataDirectory() { close(lock_); }
 
 }  // namespace Halvenor

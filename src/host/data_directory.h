@@ -27,7 +27,7 @@ class DataDirectory {
 
  private:
   Path root_;
-  int lockFile_ = -1;
+  int lock_ = -1;
 };
 
 }  // namespace Halvenor

@@ -21,6 +21,13 @@ TEST(DataDirectory, OneGameHoldsItAtATimeHoweverItIsSpelled) {
   EXPECT_NO_THROW(DataDirectory{root});
 }
 
+TEST(DataDirectory, DeletingItsFilesDoesNotLetASecondGameIn) {
+  const TemporaryDirectory temporary;
+  const DataDirectory first(temporary.Root());
+  for (const auto& entry : std::filesystem::directory_iterator(temporary.Root())) std::filesystem::remove_all(entry);
+  EXPECT_THROW(DataDirectory{temporary.Root()}, HostError);
+}
+
 TEST(DataDirectory, TheDefaultFollowsTheEnvironment) {
   setenv("HOME", "/home/player", 1);
   setenv("XDG_DATA_HOME", "/data", 1);
