@@ -77,10 +77,11 @@ DataDirectory::DataDirectory(const Path& root) {
   const int reason = errno;
   close(lock_);
   if (reason != EWOULDBLOCK) ThrowUnwritable(root_, reason);
-  throw HostError(Concat("the game is already running with the data directory ", root_.string()),
-                  {.title = "青岚渺境已经打开",
-                   .text = Concat("青岚渺境已经打开了，请切换到已打开的游戏窗口。\n\n同一个存档文件夹只能由一个游戏使用：\n",
-                                  root_.string())});
+  throw HostError(
+      Concat("the game is already running with the data directory ", root_.string()),
+      {.title = "青岚渺境已经打开",
+       .text = Concat("青岚渺境已经打开了，请切换到已打开的游戏窗口。\n\n同一个存档文件夹只能由一个游戏使用：\n",
+                      root_.string())});
 }
 
 DataDirectory::~DataDirectory() { close(lock_); }

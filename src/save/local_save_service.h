@@ -44,9 +44,9 @@ struct EncryptedPayloadResult {
 inline constexpr std::string_view kSaveSetAsideMessage = "本地存档校验未通过，已另存为备份";
 
 /// The game's only way to its save. After a kill, a power cut or a failed write at any moment, the next start loads the
-/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded: whichever
-/// operation finds it moves it into a backup directory, and only the server's word deletes a save. Nothing here throws,
-/// and every `error` is a message for the player.
+/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded:
+/// whichever operation finds it moves it into a backup directory, and only the server's word deletes a save. Nothing
+/// here throws, and every `error` is a message for the player.
 class LocalSaveService {
  public:
   LocalSaveService(const Application& application, const Clock& clock, FileSystem& files, Preferences& preferences,
@@ -54,8 +54,8 @@ class LocalSaveService {
   explicit LocalSaveService(const HostServices& host)
       : LocalSaveService(host.application, host.clock, host.files, host.preferences, host.log) {}
 
-  /// Takes over an earlier product's save into a directory that never had one, and seals anew one that is older than the
-  /// guard.
+  /// Takes over an earlier product's save into a directory that never had one, and seals anew one that is older than
+  /// the guard.
   SaveLoadResult Load();
 
   /// Verifies the existing save, then raises the state's revision and writes it.

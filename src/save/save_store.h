@@ -28,7 +28,7 @@ struct StoredGuard {
 };
 
 /// Where the save, its guard and the guard's mirror are kept. The three change as one: any two that disagree would be
-/// taken for tampering, which deletes the save.
+/// taken for tampering, which sets the save aside.
 ///
 /// A commit stages the new files beside the old ones, then saves the new mirror and the digests of the staged files in
 /// the preferences, then renames the files into place. Saving the preferences is the one step that decides. Every read

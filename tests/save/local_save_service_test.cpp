@@ -187,9 +187,9 @@ TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
     backups.push_back(file.parent_path().filename().string());
     contents.push_back(text);
   }
-  EXPECT_THAT(backups, ElementsAre("backup-20260601-040000-02", "backup-20260601-040000-03",
-                                   "backup-20260601-040000-04", "backup-20260601-040000-05",
-                                   "backup-20260601-040001-00"));
+  EXPECT_THAT(backups,
+              ElementsAre("backup-20260601-040000-02", "backup-20260601-040000-03", "backup-20260601-040000-04",
+                          "backup-20260601-040000-05", "backup-20260601-040001-00"));
   EXPECT_THAT(contents, ElementsAre(setAside[2], setAside[3], setAside[4], setAside[5], setAside[6]));
   EXPECT_EQ(LoadCrystals(), 16);
 }
