@@ -41,4 +41,12 @@ ask "shot $work/screen.png"
 
 exec 3>&-
 wait "$game" || fail 'the end of the input was not a clean exit'
+
+# A save without its guard is not loaded, but kept in a backup, and the player is told.
+rm "$work/data/halvenor.integrity"
+screen=$(echo dump | "$drive" --data-dir "$work/data")
+grep -q '"text":"本地存档校验未通过，已另存为备份"' <<<"$screen" || fail "the player is not told: $screen"
+grep -q '"text":"创建角色"' <<<"$screen" || fail "no name dialog: $screen"
+[[ ! -e $work/data/halvenor.save ]] || fail 'the save is still in place'
+compgen -G "$work/data/backup-*/halvenor.save" >/dev/null || fail 'the save is not in a backup'
 if "$drive" --seed never </dev/null 2>/dev/null; then fail 'a bad seed was accepted'; fi

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <functional>
 #include <set>
+#include <span>
 #include <thread>
 
 #include "base/text.h"
@@ -258,6 +259,28 @@ struct RealInstallation {
   FilePreferences preferences{files, application.dataDirectory, log};
   LocalSaveService saves{application, clock, files, preferences, log};
 };
+
+TEST(Interruption, OnARealDiskTheNewestFiveSavesThatWereSetAsideAreKept) {
+  const TemporaryDirectory directory;
+  std::vector<std::string> setAside;
+  for (int round = 0; round < 7; ++round) {
+    RealInstallation game(directory.Root());
+    PlayerState state = PlayerWithCrystals(round);
+    ASSERT_TRUE(game.saves.Save(state).succeeded);
+    setAside.push_back(game.files.Read(directory.Root() / kSaveFileName));
+    std::filesystem::remove(directory.Root() / kGuardFileName);
+    ASSERT_EQ(RealInstallation(directory.Root()).saves.Load().status, SaveLoadStatus::NotFound);
+  }
+
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(directory.Root())) {
+    if (entry.path().filename().string().starts_with(kBackupPrefix)) {
+      kept.push_back(DiskFileSystem().Read(entry.path() / kSaveFileName));
+    }
+  }
+  EXPECT_THAT(kept, testing::UnorderedElementsAreArray(std::span(setAside).last(5)));
+  EXPECT_FALSE(std::filesystem::exists(directory.Root() / kSaveFileName));
+}
 
 /// Saves one more crystal each time, now and then under a new device key, and writes a byte for each save.
 [[noreturn]] void SaveUntilKilled(const Path& directory, int reports) {
