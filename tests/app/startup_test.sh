@@ -36,13 +36,18 @@ expect_refusal() {
   await has_window "$title"
   window=$(window_titled "$title")
   if [[ -n ${HALVENOR_SHOTS:-} ]] && command -v import >/dev/null; then
+    sleep 1
     import -window "$window" "$HALVENOR_SHOTS/$name.png"
   fi
+  # The button is centred at the foot of the window. It is clicked until the box is ready to hear it.
   local width height
   width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
   height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  # The button is centred at the foot of the window.
-  xdotool mousemove --window "$window" $((width / 2)) $((height - 76)) click 1
+  for _ in $(seq 150); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool mousemove --window "$window" $((width / 2)) $((height - 76)) click 1 2>/dev/null || true
+    sleep 0.2
+  done
   wait "$game" || status=$?
   [[ $status == 1 ]] || fail "$name: expected status 1, got $status"
   [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q "$reason" "$work/stderr" ||
