@@ -48,7 +48,7 @@ std::string DescribeUnwritable(const Path& root, int error) {
   const Path root = std::filesystem::absolute(given, ignored).lexically_normal();
   throw HostError(
       Concat("cannot write to the data directory ", root.string(), ": ", std::generic_category().message(error)),
-      {.title = "青岚渺境无法启动",
+      {.title = kCannotStartTitle,
        .text = Concat("无法写入存档文件夹：\n", root.string(), "\n\n", DescribeUnwritable(root, error),
                       "\n也可以用 --data-dir 指定另一个文件夹。")});
 }

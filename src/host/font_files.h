@@ -6,6 +6,9 @@
 
 namespace Halvenor {
 
+/// The game's own typeface.
+inline constexpr const char* kTypeface = "LXGW WenKai";
+
 struct FontFile {
   std::string path;
   /// The face's number within the file.

@@ -10,7 +10,6 @@
 namespace Halvenor {
 namespace {
 
-constexpr const char* kTypeface = "LXGW WenKai";
 /// Advances are read at one large size, so that a text breaks at the same places in a window of any scale.
 constexpr int kMeasuringSize = 1000;
 

@@ -6,6 +6,8 @@
 
 namespace Halvenor {
 
+inline constexpr const char* kCannotStartTitle = "青岚渺境无法启动";
+
 /// What the player reads in the box that tells why the game cannot start.
 struct StartupMessage {
   std::string title;

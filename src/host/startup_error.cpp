@@ -74,7 +74,7 @@ bool Closes(const SDL_Event& event, const SDL_Rect& button) {
 /// The box in the game's own typeface, since the system's may have no Chinese glyphs. False when it cannot be shown.
 bool ShowInGameTypeface(const StartupMessage& message) {
   const Libraries libraries;
-  const auto file = FontFiles().OfFamily("LXGW WenKai", false);
+  const auto file = FontFiles().OfFamily(kTypeface, false);
   if (!libraries.fonts || !file) return false;
   const std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFontIndex(file->path.c_str(), kTextSize, file->index));
   if (!font) return false;

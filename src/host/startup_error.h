@@ -4,8 +4,6 @@
 
 namespace Halvenor {
 
-inline constexpr const char* kCannotStartTitle = "青岚渺境无法启动";
-
 /// Shows why the game cannot start in a message box over the desktop, for a player who started it from a menu and sees
 /// no terminal, and returns when the box is closed. Does nothing where there is no desktop to show it on.
 void ShowStartupError(const std::exception& error);
