@@ -229,6 +229,8 @@ TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
   AtEveryOperation(prepared.files, [&](Installation& game) {
     const SaveLoadStatus status = game.saves.Load().status;
     EXPECT_TRUE(status == SaveLoadStatus::NotFound || game.files.Faulted());
+    // A new character is never offered over a save that is still in place.
+    EXPECT_FALSE(status == SaveLoadStatus::NotFound && game.files.Files().contains(game.savePath));
     for (const FakeFileSystem& disk : Aftermaths(game.files)) {
       expectNoneLost(disk, false);
 
