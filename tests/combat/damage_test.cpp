@@ -38,6 +38,24 @@ TEST(DamageTest, EveryStepOfTheChainTruncates) {
   EXPECT_EQ(Plain(BuildResultFromBaseDamage(attacker, defender, {"打", 600}, random).logText), "打676伤害");
 }
 
+TEST(DamageTest, TheStepsKeepTheirOrderAndReflectionAnswersTheCutHit) {
+  // 7, block 20: 5, increase 75: 8, reduction 40: 4, critical 20: 4, final 70: 6, holy power 1: 12. Each step
+  // truncates, so any other order of the six gives another amount.
+  Combatant attacker = Fighter(
+      "甲", 0,
+      {.damageIncreasePercent = 75, .criticalRatePercent = 100, .criticalDamagePercent = 20, .finalDamagePercent = 70});
+  attacker.stats.holyPower = 1;
+  const Combatant defender =
+      Fighter("乙", 0, {.blockPercent = 20, .damageReductionPercent = 40, .reflectionPercent = 50});
+  EXPECT_EQ(ApplyFinalDamage(7, attacker.stats, defender.stats, true), 12);
+
+  ScriptedRandom noDraws;
+  const auto cut =
+      BuildResultFromBaseDamage(attacker, defender, {.baseDamage = 7, .outgoingDamageReductionPercent = 50}, noDraws);
+  EXPECT_EQ(cut.damage, 6);
+  EXPECT_EQ(cut.reflectedDamage, 3);
+}
+
 TEST(DamageTest, HolyPowerMultipliesLastAndSaturates) {
   const struct {
     std::int64_t base, holyPower, expected;
