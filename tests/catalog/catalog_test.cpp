@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "catalog/inventory_rule_service.h"
 #include "catalog/skill_rule_service.h"
 #include "support/scripted_random.h"
@@ -36,6 +37,83 @@ TEST(ItemIds, FollowTheGrammarAndHaveNames) {
   for (const Case& item : cases) {
     EXPECT_EQ(InventoryRuleService::IsValidItem(item.category, item.id), item.valid) << item.id;
     EXPECT_EQ(InventoryRuleService::GetItemDisplayName(item.category, item.id), item.name);
+  }
+}
+
+TEST(ItemIds, EveryToolAndDropMaterialHasItsName) {
+  const std::pair<std::string_view, std::string_view> tools[] = {
+      {"tool:ExtremeRealmToken", "极限者"},
+      {"tool:BreakLimitRealmToken", "破限者"},
+      {"tool:BookSpirit", "书灵"},
+      {"tool:BookSpirit100Percent", "书灵100%"},
+      {"tool:EquipmentSoul", "器魂"},
+      {"tool:CaveSpirit", "精灵"},
+      {"tool:EquipmentSoul100Percent", "器魂100%"},
+      {"tool:CaveSpirit100Percent", "精灵100%"},
+      {"tool:FairyPetStage6Token", "太古妖皇仙宠"},
+      {"tool:FairyPetStage7Token", "仙兽之主仙宠"},
+      {"tool:GuardQuality7Token", "七品-凌霄"},
+      {"tool:GuardQuality8Token", "八品-苍冥"},
+      {"tool:GuardQuality9Token", "九品-鸿蒙"},
+      {"tool:LotteryTicket", "抽奖券"},
+      {"tool:LotteryCrystalPackage", "晶石包"},
+      {"tool:LotteryUpgradePackage", "荒古升星包"},
+      {"tool:LotteryAncientPackage", "荒古包"},
+      {"tool:LotteryAdvancePackage", "荒古进升包"},
+      {"tool:LotteryLowPrimordialUpgradePackage", "低级升星包·远古"},
+      {"tool:LotteryMediumPrimordialUpgradePackage", "中级升星包·远古"},
+      {"tool:LotteryHighPrimordialUpgradePackage", "高级升星包·远古"},
+      {"tool:LotteryLowCultivationPackage", "低级修为包"},
+      {"tool:LotteryMediumCultivationPackage", "中级修为包"},
+      {"tool:LotteryHighCultivationPackage", "高级修为包"},
+      {"tool:LotteryMassiveCultivationPackage", "海量修为包"},
+      {"tool:CultivationBoost10xCard", "10倍修为卡"},
+      {"tool:CultivationBoost30xCard", "30倍修为卡"},
+      {"tool:CultivationBoost50xCard", "50倍修为卡"},
+      {"tool:CultivationBoost100xCard", "100倍修为卡"},
+  };
+  const std::pair<std::string_view, std::string_view> dropMaterials[] = {
+      {"ImperialRockHeart", "皇岩心"},
+      {"FireSpiritJade", "火灵玉"},
+      {"DarkDemonCrystal", "暗魔晶"},
+      {"BlackIronEssence", "玄铁精"},
+      {"SwordHeartJade", "剑心玉"},
+      {"FlowingCloudJade", "流云玉"},
+      {"HardStoneCore", "坚石核"},
+      {"GrassWoodEssence", "草木精"},
+      {"GrayRockMarrow", "灰岩髓"},
+      {"PrimordialDivineCrystal", "鸿蒙神晶"},
+      {"ChaosOriginStone", "混沌本源石"},
+      {"GreatVoidSpiritCore", "太虚灵核"},
+      {"ImperialOriginEmbryo", "皇元胎"},
+      {"DivineHeartCore", "神心核"},
+      {"EmperorNetherCrystal", "帝冥晶"},
+      {"MainStarCore", "主星核"},
+      {"SunMoonEssence", "日月精"},
+      {"DaoRhymeStone", "道韵石"},
+      {"AncientTrueFire", "远古真火"},
+      {"MyriadWorldHolyFire", "万界圣火"},
+      {"BeastSoulGrass", "兽魂草"},
+      {"EssenceSoul", "精魄"},
+      {"StarSoulStone", "星魂石"},
+      {"DemonCoreCrystal", "妖元晶"},
+      {"AncientBeastBlood", "太古兽血"},
+      {"HongmengSoul", "鸿蒙魂"},
+      {"BodyTemperingSpiritLiquid", "淬体灵液"},
+      {"SpiritGatheringHolyLiquid", "聚灵圣液"},
+      {"QiNurturingDaoLiquid", "蕴气道液"},
+      {"OriginStabilizingImmortalLiquid", "固元仙液"},
+      {"MarrowCleansingDivineLiquid", "洗髓神液"},
+      {"HolySoulEmperorLiquid", "圣魂帝液"},
+  };
+  for (const auto& [id, name] : tools) {
+    EXPECT_TRUE(InventoryRuleService::IsValidItem(Tool, id)) << id;
+    EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Tool, id), name);
+  }
+  for (const auto& [key, name] : dropMaterials) {
+    const std::string id = Concat("material:drop:", key);
+    EXPECT_TRUE(InventoryRuleService::IsValidItem(Material, id)) << id;
+    EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Material, id), name);
   }
 }
 
