@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "economy/cave_service.h"
 #include "economy/fairy_pet_service.h"
 #include "economy/guard_service.h"
@@ -43,6 +44,40 @@ TEST(FairyPet, LevelsCostMaterialsAndStagesAreFree) {
   EXPECT_EQ(state, (PlayerState{.fairyPet = {7, 0}}));
 }
 
+TEST(FairyPet, EachStageEndsAtItsRowAndEveryLevelCostsTenMore) {
+  using namespace FairyPetService;
+  const std::pair<std::string_view, FairyPetBonus> stages[] = {
+      {"一阶：兽纹", {500, 0, 0, 0, 0, 0, 0}},
+      {"二阶：烈血", {800, 300, 0, 0, 0, 0, 0}},
+      {"三阶：蛮尊", {1100, 600, 1000, 0, 0, 0, 0}},
+      {"四阶：古兽", {1400, 900, 1500, 200, 0, 0, 0}},
+      {"五阶：神兽", {1700, 1200, 2000, 500, 200, 0, 0}},
+      {"六阶：太古妖皇", {2000, 1500, 2500, 800, 600, 50, 0}},
+      {"七阶：仙兽之主", {2300, 1800, 3000, 1100, 1200, 100, 200}},
+  };
+  for (int stage = 1; stage <= 7; ++stage) {
+    const PlayerState state{.fairyPet = {stage, 100}};
+    EXPECT_EQ(GetStageDisplayName(state), stages[stage - 1].first);
+    EXPECT_EQ(GetBonus(state), stages[stage - 1].second) << stage;
+  }
+
+  const std::tuple<std::string_view, std::string_view, std::int64_t> costs[] = {
+      {"material:drop:BeastSoulGrass", "兽魂草", 35},      {"material:drop:EssenceSoul", "精魄", 24},
+      {"material:drop:StarSoulStone", "星魂石", 52},       {"material:drop:DemonCoreCrystal", "妖元晶", 40},
+      {"material:drop:AncientBeastBlood", "太古兽血", 54}, {"material:drop:HongmengSoul", "鸿蒙魂", 42},
+  };
+  for (const auto& [stage, level, added] : {std::tuple{1, 0, 0}, {7, 99, 6990}}) {
+    const auto cost = GetUpgradeCost(PlayerState{.fairyPet = {stage, level}});
+    ASSERT_EQ(cost.size(), std::size(costs));
+    for (std::size_t i = 0; i < cost.size(); ++i) {
+      const auto& [itemId, name, amount] = costs[i];
+      EXPECT_EQ(cost[i].material.ItemId(), itemId);
+      EXPECT_EQ(cost[i].material.DisplayName(), name);
+      EXPECT_EQ(cost[i].amount, amount + added) << itemId;
+    }
+  }
+}
+
 TEST(FairyPet, ATokenOnlyRaisesTheStage) {
   PlayerState state{.fairyPet = {2, 57}};
   const auto use = [&] { return FairyPetService::TryUseStageToken(state, 6, kFairyPetStage6TokenItemId).message; };
@@ -68,6 +103,23 @@ TEST(Guard, RollsQualityThenCountThenAttributesUntilThePityLocks) {
   EXPECT_EQ(TryReroll(state, random).message, "晶石不足，刷新失败");
   state.guard.rerollCount = 10'000'000;
   EXPECT_THAT(BuildRerollStatusText(state), EndsWith("保底已全部触发"));
+}
+
+TEST(Guard, EachPityRuleGivesItsQualityWithAllSevenAttributes) {
+  using namespace GuardService;
+  const std::tuple<std::int64_t, std::string_view, std::string_view> rules[] = {
+      {50, "50", "一品·青芽"},        {150, "150", "二品·翠羽"},         {300, "300", "三品·流云"},
+      {1'000, "1000", "四品·惊风"},   {5'000, "5000", "五品·惊鸿"},      {8'000, "8000", "六品·沧澜"},
+      {500'000, "50万", "七品·凌霄"}, {2'000'000, "200万", "八品·苍冥"}, {10'000'000, "1000万", "九品·鸿蒙"},
+  };
+  for (const auto& [count, shownCount, quality] : rules) {
+    PlayerState state{.crystals = kRerollCrystalCost};
+    state.guard.rerollCount = count - 1;
+    EXPECT_THAT(BuildRerollStatusText(state), EndsWith(Concat("下次保底 第", shownCount, "次 ", quality, "满词条")));
+    ScriptedRandom noDraws;
+    EXPECT_EQ(TryReroll(state, noDraws).message, Concat("刷新成功：", quality, "（满词条已锁定）"));
+    EXPECT_EQ(state.guard.AttributeTypes().size(), 7U) << count;
+  }
 }
 
 TEST(Guard, LevelsMultiplyCostsAndStatsUntilTheySaturate) {
@@ -101,6 +153,15 @@ TEST(Cave, TheSpiritRaisesEachIncomeFromItsThreshold) {
   for (const auto& [rate, income] : cases) {
     EXPECT_EQ(CaveService::GetPreview({.cave = {.spiritRate = rate, .lastClaimUnixSeconds = 1000}}, 1659), income);
   }
+}
+
+TEST(Cave, YieldsTheSixteenEquipmentMaterialsThenNineDropMaterials) {
+  EXPECT_EQ(CaveService::BuildMaterialPoolSummary(5),
+            "融合石、晋升晶石、增幅原石、凡尘石、凡俗玉\n"
+            "田土精、古藤心、岭石髓、林木灵、荒岩核\n"
+            "沉木精、荒古玉、神石、突破灵液、共鸣神珠\n"
+            "荒古火源、坚石核、草木精、灰岩髓、玄铁精\n"
+            "剑心玉、流云玉、皇岩心、火灵玉、暗魔晶");
 }
 
 TEST(Cave, PaysWholeMinutesAndKeepsThemWhileTheBagIsFull) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "economy/inventory_sell_service.h"
 #include "economy/lottery_exchange_service.h"
 #include "economy/lottery_package_service.h"
+#include "economy/lottery_service.h"
 #include "economy/market_reward_service.h"
 #include "support/sample_players.h"
 
@@ -96,6 +98,107 @@ TEST(Exchange, GuardTokensAreSoldOnceAndDiscountTheHigherOnes) {
   EXPECT_EQ(BuildCostText(state, ninth), "已兑换");
   EXPECT_EQ(state.lottery.Counters().lotteryExchangePoints, 0);
   EXPECT_EQ(state.lottery.Counters().lotteryExchangeSpentPoints, 10'050);
+}
+
+TEST(Exchange, SellsElevenToolsAtTheirPrices) {
+  struct Row {
+    std::string_view itemId;
+    std::int64_t cost;
+    int targetFairyPetStage;
+    std::int64_t quantity;
+  };
+  const Row rows[] = {
+      {"tool:BreakLimitRealmToken", 13'000, 0, 1}, {"tool:ExtremeRealmToken", 7'000, 0, 1},
+      {"tool:BookSpirit100Percent", 5'000, 0, 1},  {"tool:EquipmentSoul100Percent", 5'000, 0, 1},
+      {"tool:CaveSpirit100Percent", 5'000, 0, 1},  {"tool:FairyPetStage6Token", 8'000, 6, 1},
+      {"tool:FairyPetStage7Token", 13'000, 7, 1},  {"tool:LotteryHighPrimordialUpgradePackage", 50, 0, 2},
+      {"tool:GuardQuality7Token", 3'000, 0, 1},    {"tool:GuardQuality8Token", 8'000, 0, 1},
+      {"tool:GuardQuality9Token", 10'000, 0, 1},
+  };
+  const auto entries = LotteryExchangeService::GetEntries();
+  ASSERT_EQ(entries.size(), std::size(rows));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(entries[i].itemId, row.itemId) << i;
+    EXPECT_EQ(entries[i].cost, row.cost) << row.itemId;
+    EXPECT_EQ(entries[i].targetFairyPetStage, row.targetFairyPetStage) << row.itemId;
+    EXPECT_EQ(entries[i].quantity, row.quantity) << row.itemId;
+  }
+}
+
+TEST(Market, HoldsFourteenRewardsUnlockedByBigRealms) {
+  struct Row {
+    std::string_view title;
+    int requiredBigRealmIndex;
+    std::int64_t crystals, cultivation, lotteryTickets;
+  };
+  const Row rows[] = {
+      {"新人福利", -1, 100'000'000, 300'000, 10}, {"神识归元", 5, 0, 50'000'000, 10},
+      {"天尊古尊", 12, 0, 200'000'000, 30},       {"天帝极巅", 16, 0, 600'000'000, 60},
+      {"千劫渡厄", 21, 0, 2'000'000'000, 90},     {"逆转轮回", 25, 0, 5'000'000'000, 120},
+      {"界帝域尊", 31, 0, 9'000'000'000, 160},    {"不朽圆满", 37, 0, 15'000'000'000, 200},
+      {"远古极道", 43, 0, 30'000'000'000, 300},   {"帝君至高", 47, 0, 60'000'000'000, 500},
+      {"鸿蒙帝尊", 53, 0, 110'000'000'000, 800},  {"万界道尊", 58, 0, 180'000'000'000, 1300},
+      {"混沌道祖", 64, 0, 300'000'000'000, 1800}, {"大道始祖", 69, 0, 500'000'000'000, 2000},
+  };
+  const auto rewards = MarketRewardService::Rewards();
+  ASSERT_EQ(rewards.size(), std::size(rows));
+  for (std::size_t id = 0; id < rewards.size(); ++id) {
+    const Row& row = rows[id];
+    EXPECT_EQ(rewards[id].id, static_cast<int>(id));
+    EXPECT_EQ(rewards[id].title, row.title) << id;
+    EXPECT_EQ(rewards[id].requiredBigRealmIndex, row.requiredBigRealmIndex) << row.title;
+    EXPECT_EQ(rewards[id].crystals, row.crystals) << row.title;
+    EXPECT_EQ(rewards[id].cultivation, row.cultivation) << row.title;
+    EXPECT_EQ(rewards[id].lotteryTickets, row.lotteryTickets) << row.title;
+  }
+}
+
+TEST(LotteryPool, ShowsTheRarestFirstThenTheFourColumnsThenTheRare) {
+  const auto entry = [](std::string_view itemId, std::int64_t quantity, std::string_view probability) {
+    return LotteryPrizeEntry{
+        .itemId = std::string(itemId), .quantity = quantity, .displayProbability = std::string(probability)};
+  };
+  const auto books = [&](std::initializer_list<std::string_view> skills, std::string_view probability) {
+    std::vector<LotteryPrizeEntry> entries;
+    for (const std::string_view skill : skills)
+      entries.push_back(entry(Concat("tool:SkillBook:", skill, ":100"), 1, probability));
+    return entries;
+  };
+  LotteryPrizeGroup ultraRare{"超稀有",
+                              books({"HongMengGuiYiJue", "TaiCangZhenShiGong", "JiMieFenTianJing", "WanJieBuMieTi",
+                                     "YouYuanShiDaoDian", "QianKunDingXuanGong", "LunHuiDuEZhang", "WuWangShengDaoShu"},
+                                    "0.1%")};
+  ultraRare.entries.push_back(entry("tool:CultivationBoost100xCard", 1, "0.1%"));
+  LotteryPrizeGroup rare{
+      "稀有功法",
+      books({"BiLuoFenXiaoGong", "XingHePo", "HunDunZhan", "TaiGuShiShenJue", "TianDaoFaMai", "DaoYuanJiaChi"}, "1%")};
+  for (const char* id : {"tool:CultivationBoost30xCard", "tool:CultivationBoost50xCard", "tool:FairyPetStage6Token"})
+    rare.entries.push_back(entry(id, 1, "1%"));
+
+  const std::pair<std::string_view, std::array<std::int64_t, 4>> columnRows[] = {
+      {"tool:LotteryCrystalPackage", {1, 5, 10, 20}},
+      {"tool:LotteryUpgradePackage", {1, 5, 10, 20}},
+      {"tool:LotteryAdvancePackage", {1, 5, 10, 20}},
+      {"tool:LotteryLowCultivationPackage", {1, 0, 0, 0}},
+      {"tool:LotteryLowPrimordialUpgradePackage", {0, 1, 0, 0}},
+      {"tool:LotteryMediumCultivationPackage", {0, 5, 0, 0}},
+      {"tool:LotteryMediumPrimordialUpgradePackage", {0, 0, 5, 0}},
+      {"tool:LotteryHighCultivationPackage", {0, 0, 10, 0}},
+      {"tool:LotteryHighPrimordialUpgradePackage", {0, 0, 0, 10}},
+      {"tool:LotteryMassiveCultivationPackage", {0, 0, 0, 20}},
+      {"tool:CultivationBoost10xCard", {0, 0, 0, 1}},
+      {"tool:EquipmentSoul", {10, 30, 50, 100}},
+      {"tool:BookSpirit", {10, 30, 50, 100}},
+      {"tool:CaveSpirit", {10, 30, 50, 100}},
+  };
+  std::vector<LotteryPrizeGroup> expected{ultraRare, {"95%"}, {"40%"}, {"10%"}, {"5%"}, rare};
+  for (const auto& [itemId, quantities] : columnRows) {
+    for (std::size_t column = 0; column < quantities.size(); ++column) {
+      if (quantities[column] > 0) expected[column + 1].entries.push_back(entry(itemId, quantities[column], ""));
+    }
+  }
+  EXPECT_EQ(LotteryService::BuildPrizeGroups(), expected);
 }
 
 TEST(Market, EachRewardIsClaimedOnceFromItsRealmOn) {
