@@ -97,6 +97,39 @@ TEST_F(Backpack, SellsPartOfAStackAndThenAllOfAnItem) {
   EXPECT_THAT(events, ElementsAre("出售成功", "出售成功"));
 }
 
+TEST_F(Backpack, SellsAllOfAnItemAcrossItsStacks) {
+  constexpr std::int64_t kStack = InventoryRuleService::kMaxStackAmount;
+  state.inventory.TryAddMaterial(EquipmentMaterialType::FusionStone, kStack + 6);
+  state.inventory.TryRemoveInventorySlotQuantity(0, kStack - 4);
+  Open();
+  Click("Item_material:FusionStone");
+  Press("SellAllButton");
+  EXPECT_TRUE(Shows("确定出售 融合石 x10？\n可获得 10万晶石"));
+  Click("ConfirmSellDialog/Panel/ConfirmButton");
+  EXPECT_EQ(state.crystals, 100'000);
+  EXPECT_TRUE(Shows("暂无材料"));
+}
+
+TEST_F(Backpack, OnlyPackagesAndCardsHeldBySeveralAskHowMany) {
+  const std::tuple<std::string_view, std::int64_t, bool> cases[] = {
+      {kCrystalPackageItemId, 3, true},  {kCultivationBoost100xCardItemId, 2, true},
+      {kCrystalPackageItemId, 1, false}, {kCultivationBoost10xCardItemId, 1, false},
+      {kCaveSpiritItemId, 5, false},     {kGuardQuality7TokenItemId, 2, false},
+  };
+  for (const auto& [itemId, quantity, asks] : cases) {
+    state = NewPlayer();
+    GiveTool(state, itemId, quantity);
+    Open();
+    Press("ToolTabButton");
+    Click(Concat("Item_", itemId));
+    events.clear();
+    Press("UseButton");
+    EXPECT_EQ(IsVisible("UseItemDialog"), asks) << itemId << " x" << quantity;
+    EXPECT_EQ(events.size(), asks ? 0U : 1U) << itemId;
+    panel.Hide();
+  }
+}
+
 TEST_F(Backpack, AsksHowManyCardsToUseAndBeforeReplacingABoost) {
   GiveTool(state, kCultivationBoost10xCardItemId, 5);
   GiveTool(state, kBookSpiritItemId, 5);

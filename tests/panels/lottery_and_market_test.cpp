@@ -64,6 +64,28 @@ TEST_F(LotteryWindow, ShowsTheServersPoolWithADetailForEachPrize) {
   EXPECT_TRUE(Shows("超稀有"));
 }
 
+TEST_F(LotteryWindow, TellsWhichBooksSettleSeveralEnemiesAndHowMany) {
+  const std::pair<std::string_view, std::string_view> books[] = {
+      {"TaiCangZhenShiGong",
+       "\n\n抽奖提示：这是群攻功法。\n触发并击杀当前敌人时，可一次结算多个同类敌人（禁地不生效）。\n"
+       "黄阶示例：一次结算3个；书灵100%后可结算30个。"},
+      {"XingHePo",
+       "\n\n抽奖提示：这是群攻功法。\n触发并击杀当前敌人时，可一次结算多个同类敌人（禁地不生效）。\n"
+       "黄阶示例：一次结算2个；书灵100%后可结算20个。"},
+      {"HunDunZhan", ""},
+  };
+  Open();
+  for (const auto& [skill, tip] : books) {
+    const std::string card = Concat("PrizeCard_tool:SkillBook:", skill, ":100");
+    EXPECT_EQ(TextAt(card).find("\n群攻功法\n") != std::string::npos, !tip.empty()) << skill;
+    Click(card);
+    const std::string detail = TextAt("BodyText");
+    EXPECT_THAT(detail, testing::HasSubstr("\n\n说明：使用后学习该功法。\n修炼效率：100%\n"));
+    EXPECT_THAT(detail, testing::EndsWith(Concat("同品质全部拥有后才会重复。", tip)));
+    TapOutside();
+  }
+}
+
 TEST_F(LotteryWindow, OffersOnlyWhatThePointsAndThePetAllow) {
   std::vector<std::string> results;
   const Subscription listener =
@@ -92,7 +114,13 @@ TEST_F(LotteryWindow, WorksUnboundAndWithoutAPoolArea) {
   bare.Bind(state, ShippedTables().skills);
   bare.SetPrizeGroups({});
   bare.SetDrawButtonsInteractable(false);
-  EXPECT_EQ(TextAt("Bare/Rare"), LotteryService::BuildRarePrizeText());
+  EXPECT_EQ(TextAt("Bare/Rare"),
+            "稀有功法\n"
+            "混沌斩        修炼效率100%   1%\n"
+            "太古弑神诀      修炼效率100%   1%\n"
+            "天道伐脉        修炼效率100%   1%\n"
+            "道源加持        修炼效率100%   1%\n"
+            "太古妖皇仙宠        新抽满2000次后可抽   1%");
 }
 
 TEST_F(LotteryWindow, NoLabelIsClipped) {
