@@ -1,5 +1,6 @@
 #include "app/connected_game.h"
 #include "base/text.h"
+#include "catalog/skill_rule_service.h"
 #include "online/save_upload_client.h"
 
 namespace Halvenor {
@@ -341,6 +342,76 @@ TEST_F(Journey, PointsOutliveAServerThatHasNotSeenTheSave) {
   game.emplace(directory.Root(), other, serverClock, std::nullopt);
   EXPECT_EQ(pointsAfter("DrawOneButton"), 88'901);
   EXPECT_EQ(game->Saved().lottery.Counters().lotteryDrawCount, 88'901);
+}
+
+TEST_F(Journey, TrainingIsSettledAtStartAndBeforeWhatDependsOnIt) {
+  constexpr std::int64_t kPeriod = SkillRuleService::kTrainingIntervalSeconds;
+  const std::int64_t start = serverClock.UtcNowUnixSeconds();
+  PlayerState player = Champion();
+  player.skills.lastTrainingUnixSeconds = start - kPeriod;
+  Start(player);
+  const auto settledFor = [&] { return game->Saved().skills.lastTrainingUnixSeconds - start; };
+  EXPECT_EQ(settledFor(), 0);
+
+  // Without a network the automatic upload skips its turns, so that only the player's steps settle.
+  game->application.networkReachable = false;
+  const std::pair<std::vector<std::string_view>, std::string_view> steps[] = {
+      {{"Entry_地图"}, "MapPanel/Panel/CloseButton"},
+      {{"Entry_功法"}, ""},
+      {{"Entry_秘境", "CultivationSanctumButton"}, "OriginLandBattlePanel/Panel/CloseButton"},
+      {{"SettingsButton", "UploadButton"}, "SettingsDialog/Panel/CloseButton"},
+  };
+  std::int64_t due = 0;
+  for (const auto& [opening, closing] : steps) {
+    game->Wait(Duration(kPeriod * 1s));
+    for (const std::string_view click : opening) game->Play({click});
+    EXPECT_EQ(settledFor(), due += kPeriod) << opening.back();
+    closing.empty() ? game->TapOutside() : game->Play({closing});
+  }
+
+  // The turn at 2400 s was skipped; the one at 3300 s settles the period that has passed since.
+  game->application.networkReachable = true;
+  game->Wait(900s);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+  EXPECT_EQ(settledFor(), due + kPeriod);
+}
+
+TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
+  const Color success{0.28F, 1, 0.36F, 1};
+  const Color failure{1, 0.2F, 0.16F, 1};
+  const Color neutral{1, 0.92F, 0.64F, 1};
+  const PlayerState player = Champion();
+  Start(player);
+  const auto newest = [&] {
+    const Label& label = *game->driver.Find("FloatingTextRoot").Children().back()->Get<Label>();
+    return std::pair{label.Text(), label.Style().color};
+  };
+  // Each step ends with its window open or closed, as the next needs.
+  const std::tuple<std::vector<std::string_view>, std::string_view, Color, bool> steps[] = {
+      {{"Entry_护卫", "RerollButton"}, "晶石不足，刷新失败", failure, true},
+      {{"Entry_坊市", "RewardSlot_0/ClaimButton"}, "领取成功", success, true},
+      {{"Entry_背包", "BackpackPanel/Panel/UseButton"}, "请选择物品", neutral, false},
+      {{"ToolTabButton", "Item_tool:LotteryTicket", "BackpackPanel/Panel/SellButton"},
+       "该物品不可出售",
+       failure,
+       false},
+      {{"SkillBookBatchSellButton", "SkillBookBatchSellDialog/Panel/ConfirmButton"},
+       "功法自动出售已关闭",
+       neutral,
+       true},
+      {{"AscendButton"}, "修为不足", failure, false},
+      {{"SettingsButton", "UploadButton"}, "上传成功", success, true},
+  };
+  for (const auto& [clicks, message, colour, close] : steps) {
+    for (const std::string_view click : clicks) game->Play({click});
+    EXPECT_EQ(newest(), std::pair(std::string(message), colour)) << clicks.back();
+    if (close) game->TapOutside();
+  }
+
+  // Opening the settings asks for the save's status, which the server now answers with a lock.
+  server.Restart({.lockedSaveCodes = {player.identity.saveCode}});
+  game->Play({"SettingsButton"});
+  EXPECT_EQ(newest(), std::pair(std::string("数据异常"), failure));
 }
 
 TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
