@@ -31,13 +31,16 @@ std::string DescribeUnwritable(const Path& root, int error) {
     case EDQUOT:
       return "磁盘已满。";
     case EEXIST:
-    case ENOENT: {
+    case ENOENT:
+    case ENOTDIR: {
+      // The error alone does not tell the path from a folder above it.
       std::error_code ignored;
-      if (std::filesystem::is_symlink(root, ignored)) return "这个路径是一个失效的链接，它指向的位置不存在。";
-      return error == EEXIST ? "这个路径是一个文件，不是文件夹。" : "这个路径不存在。";
+      const bool exists = std::filesystem::exists(root, ignored);
+      if (!exists && std::filesystem::is_symlink(root, ignored))
+        return "这个路径是一个失效的链接，它指向的位置不存在。";
+      if (exists && !std::filesystem::is_directory(root, ignored)) return "这个路径是一个文件，不是文件夹。";
+      return error == ENOTDIR ? "这个路径的上一级是一个文件，不是文件夹。" : "这个路径不存在。";
     }
-    case ENOTDIR:
-      return "这个路径的上一级是一个文件，不是文件夹。";
     default:
       return Concat("系统的回答是：", std::generic_category().message(error));
   }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
+#include <utility>
 
 #include "host/host_error.h"
 #include "support/temporary_directory.h"
@@ -26,6 +29,27 @@ TEST(DataDirectory, DeletingItsFilesDoesNotLetASecondGameIn) {
   const DataDirectory first(temporary.Root());
   for (const auto& entry : std::filesystem::directory_iterator(temporary.Root())) std::filesystem::remove_all(entry);
   EXPECT_THROW(DataDirectory{temporary.Root()}, HostError);
+}
+
+TEST(DataDirectory, TellsThePlayerWhatIsInTheWay) {
+  const TemporaryDirectory temporary;
+  const Path file = temporary.Root() / "file";
+  std::ofstream{file} << "not a folder";
+  std::filesystem::create_symlink(temporary.Root() / "gone", temporary.Root() / "link");
+  const std::pair<Path, std::string_view> cases[]{
+      {file, "这个路径是一个文件，不是文件夹。"},
+      {file / "青岚渺境", "这个路径的上一级是一个文件，不是文件夹。"},
+      {temporary.Root() / "link", "这个路径是一个失效的链接，它指向的位置不存在。"},
+  };
+  for (const auto& [root, reason] : cases) {
+    try {
+      const DataDirectory refused(root);
+      ADD_FAILURE() << root << " was taken";
+    } catch (const HostError& error) {
+      EXPECT_NE(error.ForPlayer().text.find(reason), std::string::npos) << root << ": " << error.ForPlayer().text;
+      EXPECT_NE(error.ForPlayer().text.find(root.string()), std::string::npos) << root;
+    }
+  }
 }
 
 TEST(DataDirectory, TheDefaultFollowsTheEnvironment) {
