@@ -4,13 +4,7 @@
 set -euo pipefail
 
 drive=$1
-work=$(mktemp -d)
-trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
+source "$(dirname "$0")/../support/script_test.sh"
 
 # Sends a command, whose answer must match the pattern.
 ask() {

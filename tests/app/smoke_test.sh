@@ -5,26 +5,9 @@ set -euo pipefail
 
 program=$1
 drive=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
-export LC_ALL=C.UTF-8 XDG_DATA_HOME=$work
-# The system's graphics and font libraries keep memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/../support/script_test.sh"
+export XDG_DATA_HOME=$work
 data=$work/Halvenor/青岚渺境
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
-await() {
-  for _ in $(seq 300); do
-    if "$@"; then return; fi
-    sleep 0.1
-  done
-  fail "gave up on: $*"
-}
 
 # The window shows the canvas at half size. The button is clicked until the game is ready to hear it.
 consent() {
@@ -32,10 +15,7 @@ consent() {
   grep -rqs PrivacyAccepted "$data"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-await test -s "$work/display"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display
 
 "$program" &
 game=$!

@@ -5,25 +5,7 @@ set -euo pipefail
 
 program=$1
 drive=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
-export LC_ALL=C.UTF-8
-# The system's graphics and font libraries keep memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-
-await() {
-  for _ in $(seq 300); do
-    if "$@"; then return; fi
-    sleep 0.1
-  done
-  fail "gave up on: $*"
-}
+source "$(dirname "$0")/../support/script_test.sh"
 
 window_titled() { xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}'; }
 has_window() { [[ -n $(window_titled "$1") ]]; }
@@ -54,10 +36,7 @@ expect_refusal() {
     fail "$name: expected one line about '$reason', got: $(cat "$work/stderr")"
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-await test -s "$work/display"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display
 
 touch "$work/file"
 ln -s "$work/nowhere" "$work/link"
@@ -70,7 +49,7 @@ mkfifo "$work/commands"
 exec 4>"$work/commands"
 echo dump >&4
 await test -s "$work/answers"
-rm -f "$work/data/halvenor.lock"
+find "$work/data" -mindepth 1 -delete
 expect_refusal "$work/data" 青岚渺境已经打开 'already running' second_copy
 exec 4>&-
 wait %2 || fail 'the first copy did not end cleanly'

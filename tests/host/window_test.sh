@@ -4,12 +4,7 @@
 set -euo pipefail
 probe=$1
 art=$2
-work=$(mktemp -d)
-trap 'kill $(jobs -pr) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS
-export LC_ALL=C.UTF-8
-# The system's graphics and font libraries keep memory to the end.
-export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/../support/script_test.sh"
 
 fail() {
   echo "$1; the probe said:" >&2
@@ -17,7 +12,8 @@ fail() {
   exit 1
 }
 
-await() {
+# Waits for a line of the probe's output, or of another file.
+await_line() {
   for _ in $(seq 600); do
     if grep -qsx "$1" "${2:-$work/out}"; then return; fi
     sleep 0.05
@@ -45,25 +41,22 @@ DISPLAY=:9999 expect_refusal display "$work/data"
 FONTCONFIG_FILE=$work/no-fonts.conf expect_refusal font "$work/data"
 expect_refusal 'cannot write' "$work/out/data"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-await '[0-9][0-9]*' "$work/display"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_display
 "$probe" "$work/data" "$art" >"$work/out" 2>&1 &
 game=$!
-await ready
+await_line ready
 expect_refusal 'already running' "$work/data"
 
 window=$(xdotool search --onlyvisible --pid "$game")
 xdotool windowmove "$window" 0 0 windowsize --sync "$window" 740 960 windowfocus --sync "$window"
 
 click 540 410
-await copied
+await_line copied
 
 click 540 600
 xdotool type --delay 200 '青岚a'
 xdotool key BackSpace ctrl+v Return
-await 'typed 青岚存档码'
+await_line 'typed 青岚存档码'
 
 point 540 1500
 xdotool mousedown 1
@@ -71,10 +64,10 @@ point 540 1300
 point 540 1100
 xdotool mouseup 1
 click 540 950
-await 'row 2'
+await_line 'row 2'
 xdotool click --repeat 5 5
 click 540 950
-await 'row 5'
+await_line 'row 5'
 [[ $(grep -c row "$work/out") == 2 ]] || fail 'the drag clicked a row'
 
 if [[ -n ${HALVENOR_SHOTS:-} ]] && command -v import >/dev/null; then
