@@ -10,6 +10,14 @@ using namespace BuiltWindow;
 using namespace RequirementText;
 using namespace RuntimeUi;
 
+namespace {
+
+constexpr std::string_view kCostTitle = "消耗材料";
+
+std::string ProgressText(const FairyPetState& pet) { return Concat(pet.level, '/', FairyPetState::kMaxLevel); }
+
+}  // namespace
+
 FairyPetPanel& FairyPetPanel::CreateDefault(SceneObject& parent) {
   const auto [root, panel] = CreateFrame(parent, "FairyPetPanel", TopLeft(90, 210, 900, 1500), 6);
   CreateWatermark(panel, "icon_fairy_pet", TopRect(-572, 220, 220));
@@ -17,13 +25,18 @@ FairyPetPanel& FairyPetPanel::CreateDefault(SceneObject& parent) {
   constexpr TextStyle kCostStyle{.size = 32, .font = FontStyle::Bold, .alignment = Alignment::UpperLeft};
   const ScrollText cost = CreateTextBox(panel, "CostScroll", kCostStyle, TopLeft(70, 850, 760, 350));
   cost.text.Object().SetName("CostText");
+  cost.text.SetText(kCostTitle);
+  const PlayerState unbound;
   const Parts parts{
       .closeButton = &CreateButton(panel, "CloseButton", "关闭", 32, TopLeft(730, 30, 130, 62)),
       .upgradeButton = &CreateButton(panel, "UpgradeButton", "升级", 38, TopLeft(255, 1330, 150, 78)),
       .advanceButton = &CreateButton(panel, "AdvanceButton", "升阶", 38, TopLeft(495, 1330, 150, 78)),
-      .stageText = &CreateText(panel, "StageText", "", Fitted(44), TopLeft(0, 90, 900, 70)),
-      .progressText = &CreateText(panel, "ProgressText", "", Fitted(40), TopLeft(0, 166, 900, 60)),
-      .bonusText = &CreateText(panel, "BonusText", "", Fitted(36, Alignment::UpperCenter), TopLeft(80, 275, 740, 480)),
+      .stageText = &CreateText(panel, "StageText", FairyPetService::GetStageDisplayName(unbound), Fitted(44),
+                               TopLeft(0, 90, 900, 70)),
+      .progressText =
+          &CreateText(panel, "ProgressText", ProgressText(unbound.fairyPet), Fitted(40), TopLeft(0, 166, 900, 60)),
+      .bonusText = &CreateText(panel, "BonusText", FairyPetService::BuildBonusText(unbound),
+                               Fitted(36, Alignment::UpperCenter), TopLeft(80, 275, 740, 480)),
       .costText = &cost.text,
       .statusText = &CreateText(panel, "StatusText", "", Fitted(34, Alignment::MiddleCenter, FontStyle::Normal),
                                 TopLeft(70, 1220, 760, 60)),
@@ -37,12 +50,12 @@ void FairyPetPanel::Refresh() {
   const bool bound = BoundPlayer() != nullptr;
   const bool atLastLevel = pet.level == FairyPetState::kMaxLevel;
   SetText(parts_.stageText, FairyPetService::GetStageDisplayName(Player()));
-  SetText(parts_.progressText, Concat(pet.level, '/', FairyPetState::kMaxLevel));
+  SetText(parts_.progressText, ProgressText(pet));
   SetText(parts_.bonusText, FairyPetService::BuildBonusText(Player()));
   const std::string cost = bound ? ColorizeCostLines(FairyPetService::BuildCostText(Player()),
                                                      FairyPetService::GetUpgradeCost(Player()), Player().inventory)
                                  : "";
-  SetText(parts_.costText, Concat("消耗材料\n", cost));
+  SetText(parts_.costText, Concat(kCostTitle, '\n', cost));
   SetText(parts_.statusText, "");
   ResizeScrollContent(parts_.costText, parts_.costScrollRect, 330, 30);
   SetInteractable(parts_.upgradeButton, bound && !atLastLevel);

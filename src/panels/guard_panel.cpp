@@ -18,13 +18,17 @@ constexpr Placement kAttributeScroll = TopLeft(87, 405, 786, 560);
 // Any larger, and its first line would touch the button's border.
 constexpr TextStyle kRerollCaption{.size = 36, .font = FontStyle::Bold, .wrap = false, .bestFitMinSize = 24};
 
+std::string RerollCaption() { return Concat("消耗晶石 ", FormatNumber(GuardService::kRerollCrystalCost), "\n刷新"); }
+std::string LevelText(int level) { return Concat("等级 ", level); }
+
 }  // namespace
 
 GuardPanel& GuardPanel::CreateDefault(SceneObject& parent, Random& random) {
   const auto [root, panel] = CreateFrame(parent, "GuardPanel", TopLeft(60, 30, 960, 1860), 7);
   Parts parts;
-  parts.nameText = &CreateText(panel, "NameText", "", Fitted(60), TopLeft(45, 68, 870, 90));
-  parts.levelText = &CreateText(panel, "LevelText", "", Fitted(54), TopLeft(45, 159, 870, 84));
+  parts.nameText =
+      &CreateText(panel, "NameText", GuardService::GetQualityName(0), Fitted(60), TopLeft(45, 68, 870, 90));
+  parts.levelText = &CreateText(panel, "LevelText", LevelText(0), Fitted(54), TopLeft(45, 159, 870, 84));
   parts.closeButton = &CreateButton(panel, "CloseButton", "关闭", 42, TopLeft(750, 33, 165, 87));
   CreateLine(panel, "TopDivider", TopLeft(0, 285, 960, 6));
   CreateText(panel, "AttributeTitleText", "属性值", Fitted(54), TopLeft(45, 318, 870, 78));
@@ -36,7 +40,7 @@ GuardPanel& GuardPanel::CreateDefault(SceneObject& parent, Random& random) {
   parts.attributeScrollRect = &attributes.view;
   parts.attributeText = &attributes.text;
   parts.rerollButton = &CreateButton(panel, "RerollButton", "", 42, {});
-  parts.rerollCostText = &CreateText(parts.rerollButton->Object(), "RerollCostText", "", kRerollCaption);
+  parts.rerollCostText = &CreateText(parts.rerollButton->Object(), "RerollCostText", RerollCaption(), kRerollCaption);
 
   parts.statusText = &CreateText(panel, "StatusText", "", Fitted(45, Alignment::MiddleCenter, FontStyle::Normal),
                                  TopLeft(75, 1220, 810, 60));
@@ -62,9 +66,9 @@ void GuardPanel::Show() {
 void GuardPanel::Refresh() {
   const GuardState& guard = Player().guard;
   SetText(parts_.nameText, GuardService::GetQualityName(guard.Quality()));
-  SetText(parts_.levelText, Concat("等级 ", guard.level));
+  SetText(parts_.levelText, LevelText(guard.level));
   SetText(parts_.attributeText, guard.HasGuard() ? GuardService::BuildAttributeText(Player()) : "请先刷新护卫");
-  SetText(parts_.rerollCostText, Concat("消耗晶石 ", FormatNumber(GuardService::kRerollCrystalCost), "\n刷新"));
+  SetText(parts_.rerollCostText, RerollCaption());
   SetText(parts_.rerollInfoText, BoundPlayer() != nullptr ? GuardService::BuildRerollStatusText(Player()) : "");
   SetText(parts_.costText,
           "材料消耗\n" + ColorizeCostLines(GuardService::BuildCostText(Player()),

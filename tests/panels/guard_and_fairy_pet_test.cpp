@@ -135,6 +135,17 @@ TEST_F(SelfBuiltWindows, GuardAndFairyPetKeepTheirLayout) {
                                      {"FairyPetPanel/Panel/AdvanceButton", {585, 1540, 150, 78}}}) {
     EXPECT_EQ(BoundsOf(path), bounds) << path;
   }
+  // What they say before they are first bound.
+  for (const auto& [path, text] : {std::pair{"GuardPanel/Panel/NameText", "暂无护卫"},
+                                   {"GuardPanel/Panel/LevelText", "等级 0"},
+                                   {"GuardPanel/Panel/RerollButton", "消耗晶石 500万\n刷新"},
+                                   {"GuardPanel/Panel/UnlockButton", "解锁"},
+                                   {"FairyPetPanel/Panel/StageText", "一阶：兽纹"},
+                                   {"FairyPetPanel/Panel/ProgressText", "0/100"},
+                                   {"FairyPetPanel/Panel/BonusText", "地图修为+0%"},
+                                   {"FairyPetPanel/Panel/CostScroll", "消耗材料"}}) {
+    EXPECT_EQ(TextAt(path), text) << path;
+  }
 }
 
 using FairyPetBuilder = Builder<FairyPetPanel& (*)(SceneObject&)>;
