@@ -278,6 +278,7 @@ TEST_F(Shell, TheSettingsStatusTakesTheColourOfItsOutcome) {
   const Label& status = Get<Label>("SettingsDialog/Panel/StatusText");
   Click("CodeSaveCode");
   EXPECT_EQ(status.Style().color, kSuccessFloatingTextColor);
+  Shot("settings_success");
   Click("UploadButton");
   EXPECT_EQ(status.Text(), "上传中...");
   EXPECT_EQ(status.Style().color, kNeutralFloatingTextColor);
