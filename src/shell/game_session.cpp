@@ -79,7 +79,7 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   screen.ForgetPlayer();
   state = std::move(replacement);
   mode = PlayMode::Online;
-  uploadedSpentPoints.reset();
+  uploadedBeforeDraw.reset();
   lastSaveFailed_ = false;
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();

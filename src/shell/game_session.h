@@ -23,6 +23,15 @@ enum class PlayMode {
   Blocked,
 };
 
+/// A save that the server was given before a draw: its code, and the lottery points spent by then. The server draws on
+/// the counters that it holds for that code.
+struct DrawUpload {
+  std::string saveCode;
+  std::int64_t spentPoints = 0;
+
+  bool operator==(const DrawUpload&) const = default;
+};
+
 /// The shell's routines. Of each named kind, at most one runs at a time.
 struct ShellRoutines {
   RoutineScope scope;
@@ -55,8 +64,8 @@ class GameSession {
   /// Windows and requests point at it, so it is replaced only through `ReplacePlayerState`.
   PlayerState state;
   PlayMode mode = PlayMode::Online;
-  /// The lottery points spent when this state was last uploaded before a draw; none before its first draw of the run.
-  std::optional<std::int64_t> uploadedSpentPoints;
+  /// What this state's last upload before a draw gave the server; none before its first draw of the run.
+  std::optional<DrawUpload> uploadedBeforeDraw;
   GameScreen screen;
   LocalSaveService localSave;
   ServerConnection server;

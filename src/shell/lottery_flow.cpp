@@ -29,19 +29,20 @@ std::optional<std::string_view> FindRefusal(const Inventory& inventory, int coun
   return std::nullopt;
 }
 
-/// The server's counters replace the device's, so before the first draw of a run it must be sure to hold this save,
-/// and before any draw it must have heard of the points spent here. False when the upload failed, which then has been
-/// reported. A conflict is an upload's own failure here, and clears nothing.
+/// The server's counters replace the device's, so before the first draw of a run, and after a new save code, it must be
+/// sure to hold this save, and before any draw it must have heard of the points spent here. False when the upload
+/// failed, which then has been reported. A conflict is an upload's own failure here, and clears nothing.
 Routine<bool> UploadBeforeDraw(GameSession& session) {
   for (;;) {
     const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
-    if (session.uploadedSpentPoints == spentPoints) co_return true;
+    if (session.uploadedBeforeDraw == DrawUpload{session.state.identity.saveCode, spentPoints}) co_return true;
     const SaveUploadResult upload = co_await CloudSync::Upload(session, UploadPurpose::Manual);
     if (!upload.success) {
       if (!ObeyErrorCode(session, upload)) DisplayLotteryNetworkFailure(session, upload.message);
       co_return false;
     }
-    session.uploadedSpentPoints = spentPoints;
+    // The code under which the server now holds the save, which a conflict may have renewed.
+    session.uploadedBeforeDraw = DrawUpload{session.state.identity.saveCode, spentPoints};
   }
 }
 

@@ -315,6 +315,23 @@ TEST_F(OnlineJourney, OnlyTheDrawItselfTakesAConflictForAMovedSave) {
   EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
 }
 
+TEST_F(OnlineJourney, PointsOutliveANewSaveCodeThatTheServerHasNotSeen) {
+  StartWithPoints();
+  game->Play({"LotteryButton", "DrawOneButton", "LotteryPanel/Panel/CloseButton"});
+  ASSERT_EQ(game->Saved().lottery.Counters().lotteryExchangePoints, 4'001);
+
+  // A manual upload meets three conflicts, and leaves the save with a code that no upload has brought.
+  game->Answer(kUploadEndpoint, HttpResponse{.statusCode = 409,
+                                             .body = R"({"success":false,"errorCode":"SAVE_CODE_CONFLICT"})",
+                                             .error = "HTTP 409"});
+  game->Play({"SettingsButton", "UploadButton", "SettingsDialog/Panel/CloseButton"});
+  game->Answer(kUploadEndpoint, std::nullopt);
+  ASSERT_NE(game->Saved().identity.saveCode, saveCode);
+
+  game->Play({"LotteryButton", "DrawOneButton"});
+  EXPECT_EQ(game->Saved().lottery.Counters().lotteryExchangePoints, 4'002);
+}
+
 TEST_F(Journey, PointsOutliveAServerThatHasNotSeenTheSave) {
   PlayerState player = Champion();
   ServerLotteryStateSnapshot counters = player.lottery.Counters();
