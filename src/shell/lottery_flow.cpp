@@ -22,6 +22,12 @@ void DisplayLotteryNetworkFailure(const GameSession& session, std::string_view m
   DisplayResult(session, {ActionResult::Fail(std::string(message))});
 }
 
+/// The game only uploads from now on. The draw buttons stay disabled.
+void RefuseClientVersion(GameSession& session, std::string_view message) {
+  EnterClientVersionUploadOnlyMode(session, message);
+  DisplayLotteryNetworkFailure(session, BuildClientVersionUnsupportedMessage(message));
+}
+
 /// Why the draw cannot be made. Each prize may need a slot of its own.
 std::optional<std::string_view> FindRefusal(const Inventory& inventory, int count) {
   if (inventory.GetInventoryItemQuantity(InventoryCategory::Tool, kLotteryTicketItemId) < count) return "抽奖券不足";
@@ -30,17 +36,14 @@ std::optional<std::string_view> FindRefusal(const Inventory& inventory, int coun
 }
 
 /// The server's counters replace the device's, so before the first draw of a run, and after a new save code, it must be
-/// sure to hold this save, and before any draw it must have heard of the points spent here. False when the upload
-/// failed, which then has been reported. A conflict is an upload's own failure here, and clears nothing.
-Routine<bool> UploadBeforeDraw(GameSession& session) {
+/// sure to hold this save, and before any draw it must have heard of the points spent here. The upload's failure, if it
+/// failed. A conflict is an upload's own failure here, and clears nothing.
+Routine<std::optional<SaveUploadResult>> UploadBeforeDraw(GameSession& session) {
   for (;;) {
     const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
-    if (session.uploadedBeforeDraw == DrawUpload{session.state.identity.saveCode, spentPoints}) co_return true;
-    const SaveUploadResult upload = co_await CloudSync::Upload(session, UploadPurpose::Manual);
-    if (!upload.success) {
-      if (!ObeyErrorCode(session, upload)) DisplayLotteryNetworkFailure(session, upload.message);
-      co_return false;
-    }
+    if (session.uploadedBeforeDraw == DrawUpload{session.state.identity.saveCode, spentPoints}) co_return std::nullopt;
+    SaveUploadResult upload = co_await CloudSync::Upload(session, UploadPurpose::Manual);
+    if (!upload.success) co_return upload;
     // The code under which the server now holds the save, which a conflict may have renewed.
     session.uploadedBeforeDraw = DrawUpload{session.state.identity.saveCode, spentPoints};
   }
@@ -72,7 +75,12 @@ void ApplyDraw(GameSession& session, int count, const LotteryOnlineDrawResult& d
 Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
   LotteryPanel& panel = *session.screen.lotteryPanel;
   panel.SetDrawButtonsInteractable(false);
-  if (!co_await UploadBeforeDraw(session)) {
+  if (const std::optional<SaveUploadResult> upload = co_await UploadBeforeDraw(session)) {
+    if (upload->IsClientVersionUnsupported()) {
+      RefuseClientVersion(session, upload->message);
+      co_return;
+    }
+    if (!ObeyErrorCode(session, *upload)) DisplayLotteryNetworkFailure(session, upload->message);
     panel.SetDrawButtonsInteractable(true);
     co_return;
   }
@@ -80,8 +88,7 @@ Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
   if (draw.success) {
     ApplyDraw(session, count, draw);
   } else if (draw.IsClientVersionUnsupported()) {
-    EnterClientVersionUploadOnlyMode(session, draw.message);
-    DisplayLotteryNetworkFailure(session, BuildClientVersionUnsupportedMessage(draw.message));
+    RefuseClientVersion(session, draw.message);
   } else if (!ObeyErrorCode(session, draw)) {
     DisplayLotteryNetworkFailure(session);
   }

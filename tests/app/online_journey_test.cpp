@@ -195,6 +195,19 @@ TEST_P(ServerCommand, ArrivesInTheMiddleOfADraw) {
   ExpectObeyed();
 }
 
+TEST_P(ServerCommand, ArrivesJustBeforeADraw) {
+  // The upload before the draw meets it, or for an old version the lottery's pool.
+  Issue();
+  game->Play({"LotteryButton", "DrawTenButton"});
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
+  if (GetParam() == Command::Delete) {
+    EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+  } else {
+    EXPECT_EQ(game->Saved().inventory, player.inventory);
+  }
+  ExpectObeyed();
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, ServerCommand, testing::Values(Command::Lock, Command::Delete, Command::OldVersion),
                          testing::PrintToStringParamName());
 
@@ -330,6 +343,26 @@ TEST_F(OnlineJourney, PointsOutliveANewSaveCodeThatTheServerHasNotSeen) {
 
   game->Play({"LotteryButton", "DrawOneButton"});
   EXPECT_EQ(game->Saved().lottery.Counters().lotteryExchangePoints, 4'002);
+}
+
+TEST_F(OnlineJourney, AnOldVersionRefusedBeforeADrawOnlyUploadsFromThen) {
+  game->Answer(
+      kUploadEndpoint,
+      HttpResponse{.statusCode = 426,
+                   .body = R"({"success":false,"message":"请更新到新版","errorCode":"CLIENT_VERSION_UNSUPPORTED"})",
+                   .error = "HTTP 426"});
+  game->Play({"LotteryButton", "DrawOneButton"});
+  EXPECT_TRUE(game->Shows("请更新到新版"));
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 0);
+  EXPECT_FALSE(game->IsInteractable("DrawOneButton"));
+  EXPECT_FALSE(game->IsInteractable("DrawTenButton"));
+  EXPECT_EQ(game->Saved().inventory, player.inventory);
+
+  game->Play({"LotteryPanel/Panel/CloseButton", "LotteryButton"});
+  EXPECT_FALSE(game->IsVisible("LotteryPanel"));
+  game->Play({"SettingsButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), kClientVersionUnsupportedMessage);
+  EXPECT_FALSE(game->IsInteractable("RedeemButton"));
 }
 
 TEST_F(Journey, PointsOutliveAServerThatHasNotSeenTheSave) {
