@@ -1,6 +1,7 @@
 #include "save/save_store.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <utility>
 
@@ -142,13 +143,20 @@ bool SaveStore::HasBackups() { return !Backups().empty(); }
 
 Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
   const std::string stem = Concat(kBackupPrefix, FormatBackupTime(unixSeconds), '-');
-  for (int sequence = 0; sequence < kBackupsInOneSecond; ++sequence) {
-    const Path backup = directory_ / Concat(stem, sequence < 10 ? "0" : "", sequence);
-    if (files_.Exists(backup)) continue;
-    files_.CreateDirectories(backup);
-    return backup;
+  // After the last of this second, not in a gap that pruning left: a clock that stands still must not make the newest
+  // backup sort before older ones, which would then outlive it.
+  int sequence = 0;
+  for (const Path& backup : Backups()) {
+    const std::string name = backup.filename().string();
+    if (!name.starts_with(stem)) continue;
+    int taken = -1;
+    std::from_chars(name.data() + stem.size(), name.data() + name.size(), taken);
+    sequence = std::max(sequence, taken + 1);
   }
-  throw StorageError(Concat("too many backups made at ", stem));
+  if (sequence >= kBackupsInOneSecond) throw StorageError(Concat("too many backups made at ", stem));
+  const Path backup = directory_ / Concat(stem, sequence < 10 ? "0" : "", sequence);
+  files_.CreateDirectories(backup);
+  return backup;
 }
 
 std::vector<Path> SaveStore::Backups() {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "host/disk_file_system.h"
@@ -192,6 +193,24 @@ TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
                           "backup-20260601-040000-05", "backup-20260601-040001-00"));
   EXPECT_THAT(contents, ElementsAre(setAside[2], setAside[3], setAside[4], setAside[5], setAside[6]));
   EXPECT_EQ(LoadCrystals(), 16);
+}
+
+TEST_F(LocalSaveTest, AClockThatStandsStillStillKeepsTheNewestFiveBackups) {
+  // A machine whose clock stopped, or was set back to the same second at every start.
+  std::vector<std::string> setAside;
+  for (std::int64_t round = 0; round < 9; ++round) {
+    setAside.push_back(files.Read(savePath));
+    files.Remove(guardPath);
+    EXPECT_EQ(LoadCrystals(), std::nullopt);
+    PlayerState next = PlayerWithCrystals(10 + round);
+    ASSERT_TRUE(saves.Save(next).succeeded);
+  }
+
+  std::vector<std::ptrdiff_t> kept;
+  for (const auto& [file, text] : files.Files()) {
+    if (file.parent_path() != directory) kept.push_back(std::ranges::find(setAside, text) - setAside.begin());
+  }
+  EXPECT_THAT(kept, testing::UnorderedElementsAre(4, 5, 6, 7, 8));
 }
 
 TEST_F(LocalSaveTest, AnEarlierProductsSaveIsNotTakenIntoADirectoryThatHadASave) {
