@@ -1,11 +1,9 @@
 #include "host/data_directory.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <string_view>
-#include <utility>
 
 #include "host/host_error.h"
 #include "support/temporary_directory.h"
@@ -31,23 +29,26 @@ TEST(DataDirectory, DeletingItsFilesDoesNotLetASecondGameIn) {
   EXPECT_THROW(DataDirectory{temporary.Root()}, HostError);
 }
 
-TEST(DataDirectory, TellsThePlayerWhatIsInTheWay) {
+TEST(DataDirectory, ThePlayerIsToldWhatIsInTheWay) {
   const TemporaryDirectory temporary;
   const Path file = temporary.Root() / "file";
-  std::ofstream{file} << "not a folder";
-  std::filesystem::create_symlink(temporary.Root() / "gone", temporary.Root() / "link");
-  const std::pair<Path, std::string_view> cases[]{
+  std::ofstream(file) << "x";
+  std::filesystem::create_directory_symlink(temporary.Root() / "nowhere", temporary.Root() / "link");
+  const struct {
+    Path root;
+    std::string reason;
+  } cases[]{
       {file, "这个路径是一个文件，不是文件夹。"},
-      {file / "青岚渺境", "这个路径的上一级是一个文件，不是文件夹。"},
+      {file / "inner", "这个路径的上一级是一个文件，不是文件夹。"},
       {temporary.Root() / "link", "这个路径是一个失效的链接，它指向的位置不存在。"},
   };
   for (const auto& [root, reason] : cases) {
     try {
-      const DataDirectory refused(root);
+      const DataDirectory directory(root);
       ADD_FAILURE() << root << " was taken";
     } catch (const HostError& error) {
-      EXPECT_NE(error.ForPlayer().text.find(reason), std::string::npos) << root << ": " << error.ForPlayer().text;
-      EXPECT_NE(error.ForPlayer().text.find(root.string()), std::string::npos) << root;
+      EXPECT_THAT(error.ForPlayer().text, testing::HasSubstr(root.string())) << root;
+      EXPECT_THAT(error.ForPlayer().text, testing::HasSubstr(reason)) << root;
     }
   }
 }
