@@ -118,13 +118,25 @@ void SaveStore::ClearLocalSaveFiles() {
 Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   Recover();
   const Path backup = CreateBackupDirectory(unixSeconds);
-  // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a save
-  // left behind without its guard is found untrusted again and follows it.
-  for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
-    if (!files_.Exists(file)) continue;
-    files_.Rename(file, backup / file.filename());
-    files_.SyncDirectory(backup);
+  try {
+    // The backup's own name must be on the disk before a file is moved into it.
     files_.SyncDirectory(directory_);
+    // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a
+    // save left behind without its guard is found untrusted again and follows it.
+    for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
+      if (!files_.Exists(file)) continue;
+      files_.Rename(file, backup / file.filename());
+      files_.SyncDirectory(backup);
+      files_.SyncDirectory(directory_);
+    }
+  } catch (const StorageError&) {
+    // An empty backup would count among those kept, and push out one that holds a save.
+    try {
+      files_.RemoveDirectory(backup);
+    } catch (const StorageError&) {
+      // It holds a file, or the storage is gone; either way it stays.
+    }
+    throw;
   }
 
   // Without this the next save would be taken for a rollback. Should it fail, the mirror is found alone and cleared.

@@ -245,6 +245,25 @@ TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
   });
 }
 
+TEST(Interruption, AMoveThatFailsLeavesNoEmptyBackupToCountAmongTheKept) {
+  Installation prepared;
+  PlayerState state = PlayerWithCrystals(kOld);
+  prepared.saves.Save(state);
+  prepared.files.Remove(prepared.guardPath);
+
+  for (int count = 0;; ++count) {
+    SCOPED_TRACE(Concat("failing after ", count));
+    Installation game(prepared.files);
+    game.files.FailAfter(count);
+    game.saves.Load();
+    if (!game.files.Faulted()) break;
+    for (const Path& entry : game.files.List(game.directory)) {
+      const bool isBackup = entry.filename().string().starts_with(kBackupPrefix);
+      EXPECT_FALSE(isBackup && game.files.List(entry).empty()) << entry;
+    }
+  }
+}
+
 struct RealInstallation {
   explicit RealInstallation(const Path& directory) : application(ApplicationIn(directory)) {}
 
