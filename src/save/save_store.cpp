@@ -133,8 +133,9 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
     // An empty backup would count among those kept, and push out one that holds a save.
     try {
       files_.RemoveDirectory(backup);
-    } catch (const StorageError&) {
+    } catch (const StorageError& error) {
       // It holds a file, or the storage is gone; either way it stays.
+      log_.Warning(Concat("Kept a local save backup that the move left behind: ", error.what()));
     }
     throw;
   }
