@@ -189,6 +189,22 @@ TEST_F(Shell, QuittingTriesAFailedSaveOnceMore) {
   EXPECT_EQ(SavedRealm(), realm + 1);
 }
 
+TEST_F(Shell, AFailedSaveIsNotTriedAgainOnceTheServerHasClearedTheCharacter) {
+  Install(NewPlayer());
+  Start();
+  files.failWrites = true;
+  Click("AscendButton");
+  files.failWrites = false;
+  http.Finish({.succeeded = true, .statusCode = 200, .body = R"({"success":true,"action":"ClearLocalSave"})"},
+              "/api/saves/status");
+  Wait(1s);
+  EXPECT_TRUE(IsVisible("CreateNameDialog"));
+  Wait(30s);
+  hub.Destroy();
+  scene.FreeDestroyedObjects();
+  EXPECT_EQ(LocalSaveService(services).Load().status, SaveLoadStatus::NotFound);
+}
+
 TEST_F(Shell, ASaveThatCannotBeTrustedIsSetAsideAndThePlayerToldOnce) {
   Install(LatePlayer());
   files.Remove(application.dataDirectory / kGuardFileName);
