@@ -35,8 +35,8 @@ std::string DescribeUnwritable(const Path& root, int error) {
     case ENOTDIR: {
       // The library calls a file in the way "not a directory", whether it is the path itself or above it.
       std::error_code ignored;
-      if (std::filesystem::is_symlink(root, ignored)) return "这个路径是一个失效的链接，它指向的位置不存在。";
       if (std::filesystem::exists(root, ignored)) return "这个路径是一个文件，不是文件夹。";
+      if (std::filesystem::is_symlink(root, ignored)) return "这个路径是一个失效的链接，它指向的位置不存在。";
       return error == ENOTDIR ? "这个路径的上一级是一个文件，不是文件夹。" : "这个路径不存在。";
     }
     default:

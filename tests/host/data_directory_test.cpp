@@ -34,6 +34,7 @@ TEST(DataDirectory, ThePlayerIsToldWhatIsInTheWay) {
   const Path file = temporary.Root() / "file";
   std::ofstream(file) << "x";
   std::filesystem::create_directory_symlink(temporary.Root() / "nowhere", temporary.Root() / "link");
+  std::filesystem::create_symlink(file, temporary.Root() / "link to file");
   const struct {
     Path root;
     std::string reason;
@@ -41,6 +42,7 @@ TEST(DataDirectory, ThePlayerIsToldWhatIsInTheWay) {
       {file, "这个路径是一个文件，不是文件夹。"},
       {file / "inner", "这个路径的上一级是一个文件，不是文件夹。"},
       {temporary.Root() / "link", "这个路径是一个失效的链接，它指向的位置不存在。"},
+      {temporary.Root() / "link to file", "这个路径是一个文件，不是文件夹。"},
   };
   for (const auto& [root, reason] : cases) {
     try {
