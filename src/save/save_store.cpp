@@ -101,6 +101,10 @@ void SaveStore::Commit(std::optional<std::string_view> save, const std::optional
 
 void SaveStore::ClearLocalGuard() {
   Delete(GuardPath(), "Failed to delete local save guard: ");
+  ForgetMirror();
+}
+
+void SaveStore::ForgetMirror() {
   try {
     preferences_.DeleteKey(kGuardMirrorKey);
     preferences_.DeleteKey(kCommittedDigestsKey);
@@ -141,13 +145,7 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   }
 
   // Without this the next save would be taken for a rollback. Should it fail, the mirror is found alone and cleared.
-  try {
-    preferences_.DeleteKey(kGuardMirrorKey);
-    preferences_.DeleteKey(kCommittedDigestsKey);
-    preferences_.Save();
-  } catch (const StorageError& error) {
-    log_.Warning(Concat("Failed to clear local save guard mirror: ", error.what()));
-  }
+  ForgetMirror();
   RemoveOldBackups(backup);
   return backup;
 }

@@ -69,6 +69,8 @@ class SaveStore {
   void Recover();
   void Decide(std::string_view digests, const std::optional<std::string>& mirror);
   void Delete(const Path& file, std::string_view warning);
+  /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
+  void ForgetMirror();
   Path CreateBackupDirectory(std::int64_t unixSeconds);
   std::vector<Path> Backups();
   void RemoveOldBackups(const Path& newest);
