@@ -409,6 +409,8 @@ TEST_F(Journey, TrainingIsSettledAtStartAndBeforeWhatDependsOnIt) {
       {{"Entry_地图"}, "MapPanel/Panel/CloseButton"},
       {{"Entry_功法"}, ""},
       {{"Entry_秘境", "CultivationSanctumButton"}, "OriginLandBattlePanel/Panel/CloseButton"},
+      {{"Entry_秘境", "OriginLandButton"}, "OriginLandBattlePanel/Panel/CloseButton"},
+      {{"Entry_禁地", "PhantomForestButton"}, "OriginLandBattlePanel/Panel/CloseButton"},
       {{"SettingsButton", "UploadButton"}, "SettingsDialog/Panel/CloseButton"},
   };
   std::int64_t due = 0;
@@ -419,7 +421,7 @@ TEST_F(Journey, TrainingIsSettledAtStartAndBeforeWhatDependsOnIt) {
     closing.empty() ? game->TapOutside() : game->Play({closing});
   }
 
-  // The turn at 2400 s was skipped; the one at 3300 s settles the period that has passed since.
+  // The turns up to 3300 s were skipped; the one at 4200 s settles the period that has passed since.
   game->application.networkReachable = true;
   game->Wait(900s);
   EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
@@ -438,6 +440,7 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
   };
   // Each step ends with its window open or closed, as the next needs.
   const std::tuple<std::vector<std::string_view>, std::string_view, Color, bool> steps[] = {
+      {{"Entry_秘境"}, "秘境已刷新", success, true},
       {{"Entry_护卫", "RerollButton"}, "晶石不足，刷新失败", failure, true},
       {{"Entry_坊市", "RewardSlot_0/ClaimButton"}, "领取成功", success, true},
       {{"Entry_背包", "BackpackPanel/Panel/UseButton"}, "请选择物品", neutral, false},
@@ -458,10 +461,22 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
     if (close) game->TapOutside();
   }
 
-  // Opening the settings asks for the save's status, which the server now answers with a lock.
-  server.Restart({.lockedSaveCodes = {player.identity.saveCode}});
-  game->Play({"SettingsButton"});
-  EXPECT_EQ(newest(), std::pair(std::string("数据异常"), failure));
+  // Opening the settings asks for the save's status, which the server now answers with a command.
+  const std::string& code = player.identity.saveCode;
+  const std::tuple<ServerSettings, std::vector<std::string_view>, std::string_view> commands[] = {
+      {{.lockedSaveCodes = {code}}, {"SettingsButton"}, "数据异常"},
+      {{.minimumClientVersion = "2.0"},
+       {"SettingsButton", "SettingsDialog/Panel/CloseButton", "LotteryButton"},
+       "客户端版本过低，请更新游戏"},
+      {{.deletedSaveCodes = {code}}, {"SettingsButton"}, "存档已被管理员删除"},
+  };
+  for (const auto& [settings, clicks, message] : commands) {
+    server.Restart();
+    Start();
+    server.Restart(settings);
+    for (const std::string_view click : clicks) game->Play({click});
+    EXPECT_EQ(newest(), std::pair(std::string(message), failure)) << message;
+  }
 }
 
 TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
