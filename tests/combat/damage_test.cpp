@@ -105,9 +105,10 @@ TEST(DamageTest, TheEnemysAttackMeetsDebuffsBuffsAndTheOutgoingCut) {
 }
 
 TEST(DamageTest, ABurnIgnoresDefenseButDamageOverTimeDoesNot) {
-  const Combatant player =
-      Fighter("我", 1, {.criticalRatePercent = 100, .criticalDamagePercent = 900, .finalDamagePercent = 100});
-  Combatant enemy = Fighter("敌", 10);
+  const Combatant player = Fighter(
+      "我", 1,
+      {.defenseBreakPercent = 50, .criticalRatePercent = 100, .criticalDamagePercent = 900, .finalDamagePercent = 100});
+  Combatant enemy = Fighter("敌", 10, {.defenseBreakPercent = 100});
   enemy.maxLife = 1000;
   SkillCombatState combat;
   combat.Apply(TimedEffect::LunHuiDot, 10, 5);
@@ -118,9 +119,9 @@ TEST(DamageTest, ABurnIgnoresDefenseButDamageOverTimeDoesNot) {
   combat.Apply(TimedEffect::WanJieDot, 3, 5);
   for (const int damage : {9999, 100, 0, 200}) combat.RecordPlayerDamage(damage);
   const auto result = BuildRoundStartDamage(combat, player, enemy);
-  EXPECT_EQ(result.damage, 127);
+  EXPECT_EQ(result.damage, 147);
   EXPECT_EQ(Plain(result.logText),
-            "敌受到灼烧，造成 7 伤害\n敌受到功法持续伤害，造成 80 伤害\n敌受到轮回余势，造成 40 伤害");
+            "敌受到灼烧，造成 7 伤害\n敌受到功法持续伤害，造成 90 伤害\n敌受到轮回余势，造成 50 伤害");
 }
 
 TEST(MonsterCombatRuleTest, EachRealmGivesAPointUpToEighty) {

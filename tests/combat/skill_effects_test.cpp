@@ -237,11 +237,8 @@ TEST(GroupKillTest, GrowsWithRankAndTenfoldWithAPerfectBookSpirit) {
   const struct {
     std::string_view id;
     int rank, plain, withSpirit;
-  } cases[] = {{"TaiCangZhenShiGong", 8, 17, 170},
-               {"YouYuanShiDaoDian", 4, 9, 90},
-               {" XingHePo ", 3, 4, 40},
-               {"BiLuoFenXiaoGong", 0, 1, 10},
-               {"SuiMuJin", 8, 1, 1}};
+  } cases[] = {{"TaiCangZhenShiGong", 8, 17, 170}, {"YouYuanShiDaoDian", 4, 9, 90}, {" XingHePo ", 3, 4, 40},
+               {"BiLuoFenXiaoGong", 0, 1, 10},     {"BiLuoFenXiaoGong", 5, 6, 60},  {"SuiMuJin", 8, 1, 1}};
   for (const auto& one : cases) {
     EXPECT_EQ(GetGroupKillCapacity(one.id, one.rank, nullptr), one.plain);
     EXPECT_EQ(GetGroupKillCapacity(one.id, one.rank, &perfect), one.withSpirit);
