@@ -432,7 +432,8 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
   const Color success{0.28F, 1, 0.36F, 1};
   const Color failure{1, 0.2F, 0.16F, 1};
   const Color neutral{1, 0.92F, 0.64F, 1};
-  const PlayerState player = Champion();
+  PlayerState player = Champion();
+  player.inventory.TryAddMaterial(EquipmentMaterialType::FusionStone, 1);
   Start(player);
   const auto newest = [&] {
     const Label& label = *game->driver.Find("FloatingTextRoot").Children().back()->Get<Label>();
@@ -444,6 +445,7 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
       {{"Entry_护卫", "RerollButton"}, "晶石不足，刷新失败", failure, true},
       {{"Entry_坊市", "RewardSlot_0/ClaimButton"}, "领取成功", success, true},
       {{"Entry_背包", "BackpackPanel/Panel/UseButton"}, "请选择物品", neutral, false},
+      {{"Item_material:FusionStone", "BackpackPanel/Panel/UseButton"}, "该物品暂时不能使用", failure, false},
       {{"ToolTabButton", "Item_tool:LotteryTicket", "BackpackPanel/Panel/SellButton"},
        "该物品不可出售",
        failure,
