@@ -159,6 +159,18 @@ TEST_F(Shell, AFailedSaveShowsItsErrorInPlaceOfTheAscensionWhichTheProfileShows)
   EXPECT_NE(TextAt("RealmInfo/ValueText"), realm);
 }
 
+TEST_F(Shell, TheLastStepIsANoteAndNotAFailure) {
+  PlayerState player = NewPlayer();
+  player.realm.index = static_cast<int>(ShippedTables().realms.steps.size()) - 1;
+  Install(player);
+  Start();
+  Click("AscendButton");
+  const auto messages = driver.Find("FloatingTextRoot").Children();
+  ASSERT_EQ(messages.size(), 1U);
+  EXPECT_EQ(messages[0]->Get<Label>()->Text(), "已达最高境界");
+  EXPECT_EQ(messages[0]->Get<Label>()->Style().color, kNeutralFloatingTextColor);
+}
+
 TEST_F(Shell, AFailedSaveIsTriedAgainQuietlyUntilOneSucceeds) {
   Install(NewPlayer());
   Start();
