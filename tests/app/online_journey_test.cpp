@@ -434,6 +434,7 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
   const Color neutral{1, 0.92F, 0.64F, 1};
   PlayerState player = Champion();
   player.inventory.TryAddMaterial(EquipmentMaterialType::FusionStone, 1);
+  player.map.progressInitialized = true;
   Start(player);
   const auto newest = [&] {
     const Label& label = *game->driver.Find("FloatingTextRoot").Children().back()->Get<Label>();
@@ -444,6 +445,8 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
       {{"Entry_秘境"}, "秘境已刷新", success, true},
       {{"Entry_护卫", "RerollButton"}, "晶石不足，刷新失败", failure, true},
       {{"Entry_坊市", "RewardSlot_0/ClaimButton"}, "领取成功", success, true},
+      // A result that succeeds without changing anything.
+      {{"Entry_地图", "MapPanel/Panel/ChallengeButton"}, "当前宗门已清空", success, true},
       {{"Entry_背包", "BackpackPanel/Panel/UseButton"}, "请选择物品", neutral, false},
       {{"Item_material:FusionStone", "BackpackPanel/Panel/UseButton"}, "该物品暂时不能使用", failure, false},
       {{"ToolTabButton", "Item_tool:LotteryTicket", "BackpackPanel/Panel/SellButton"},
