@@ -35,9 +35,9 @@ std::optional<std::string_view> FindRefusal(const Inventory& inventory, int coun
   return std::nullopt;
 }
 
-/// The server's counters replace the device's, so before the first draw of a run, and after a new save code, it must be
-/// sure to hold this save, and before any draw it must have heard of the points spent here. The upload's failure, if it
-/// failed. A conflict is an upload's own failure here, and clears nothing.
+/// The server's counters replace the device's, so it must hold this save under its present code and know of the points
+/// spent here: the first draw of a run, the first after a new save code and the first after spending upload it first.
+/// Gives the upload's failure, if it failed. A conflict here is the upload's own failure, and clears nothing.
 Routine<std::optional<SaveUploadResult>> UploadBeforeDraw(GameSession& session) {
   for (;;) {
     const std::int64_t spentPoints = session.state.lottery.Counters().lotteryExchangeSpentPoints;
