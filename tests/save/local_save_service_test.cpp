@@ -63,7 +63,17 @@ struct SavedGame : Installation {
   std::map<Path, std::string> older;
 };
 
-struct LocalSaveTest : testing::Test, SavedGame {};
+struct LocalSaveTest : testing::Test, SavedGame {
+  /// Loses the guard, so that the next load sets the save aside, and then saves anew. Gives the save set aside.
+  std::string SetAsideAndSaveAnew(std::int64_t crystals) {
+    std::string setAside = files.Read(savePath);
+    files.Remove(guardPath);
+    EXPECT_EQ(LoadCrystals(), std::nullopt);
+    PlayerState next = PlayerWithCrystals(crystals);
+    EXPECT_TRUE(saves.Save(next).succeeded);
+    return setAside;
+  }
+};
 
 TEST(LocalSave, NothingIsWrittenUntilThereIsANamedAndValidPlayer) {
   Installation game;
@@ -173,11 +183,7 @@ TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
   std::vector<std::string> setAside;
   for (std::int64_t round = 0; round < 7; ++round) {
     if (round == 6) clock.Advance(1s);
-    setAside.push_back(files.Read(savePath));
-    files.Remove(guardPath);
-    EXPECT_EQ(LoadCrystals(), std::nullopt);
-    PlayerState next = PlayerWithCrystals(10 + round);
-    ASSERT_TRUE(saves.Save(next).succeeded);
+    setAside.push_back(SetAsideAndSaveAnew(10 + round));
   }
 
   std::vector<std::string> backups;
@@ -198,13 +204,7 @@ TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
 TEST_F(LocalSaveTest, AClockThatStandsStillStillKeepsTheNewestFiveBackups) {
   // A machine whose clock stopped, or was set back to the same second at every start.
   std::vector<std::string> setAside;
-  for (std::int64_t round = 0; round < 9; ++round) {
-    setAside.push_back(files.Read(savePath));
-    files.Remove(guardPath);
-    EXPECT_EQ(LoadCrystals(), std::nullopt);
-    PlayerState next = PlayerWithCrystals(10 + round);
-    ASSERT_TRUE(saves.Save(next).succeeded);
-  }
+  for (std::int64_t round = 0; round < 9; ++round) setAside.push_back(SetAsideAndSaveAnew(10 + round));
 
   std::vector<std::ptrdiff_t> kept;
   for (const auto& [file, text] : files.Files()) {
