@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "host/canvas_view.h"
+#include "host/sdl_color.h"
 
 namespace Halvenor {
 namespace {
@@ -16,8 +17,6 @@ namespace {
 constexpr Color kLetterboxColor{0.09F, 0.09F, 0.10F};
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
-
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(Round(channel * 255), 0, 255)); }
 
 SDL_Rect Shrunk(const SDL_Rect& rect, int by) { return {rect.x + by, rect.y + by, rect.w - 2 * by, rect.h - 2 * by}; }
 

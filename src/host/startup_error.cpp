@@ -6,7 +6,9 @@
 #include "base/text.h"
 #include "host/font_files.h"
 #include "host/host_error.h"
+#include "host/sdl_color.h"
 #include "host/sdl_handle.h"
+#include "scene/theme.h"
 
 namespace Halvenor {
 namespace {
@@ -15,10 +17,11 @@ constexpr int kWidth = 760;
 constexpr int kMargin = 40;
 constexpr int kTextSize = 28;
 constexpr SDL_Rect kButtonSize{0, 0, 200, 72};
-constexpr SDL_Color kInk{26, 28, 31, 255};
-constexpr SDL_Color kPaper{249, 244, 232, 255};
-constexpr SDL_Color kCinnabar{184, 51, 33, 255};
-constexpr SDL_Color kWhite{255, 255, 255, 255};
+// The house's paper, ink and main-action button.
+const SDL_Color kInk = ToSdlColor(Theme::kInk);
+const SDL_Color kPaper = ToSdlColor(Theme::kPaper);
+const SDL_Color kCinnabar = ToSdlColor(Theme::kCinnabar);
+const SDL_Color kCaption = ToSdlColor(kWhite);
 
 struct FontCloser {
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -91,7 +94,7 @@ bool ShowInGameTypeface(const StartupMessage& message) {
   if (!renderer) return false;
 
   const SdlHandle<SDL_Texture> text = Render(renderer.get(), font.get(), message.text, kInk, kWidth - 2 * kMargin);
-  const SdlHandle<SDL_Texture> caption = Render(renderer.get(), font.get(), "确定", kWhite, kButtonSize.w);
+  const SdlHandle<SDL_Texture> caption = Render(renderer.get(), font.get(), "确定", kCaption, kButtonSize.w);
   if (!text || !caption) return false;
   SDL_Rect textRect = SizeOf(text.get());
   textRect.x = kMargin;
