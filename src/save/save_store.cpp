@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "base/number_format.h"
 #include "base/text.h"
 #include "platform/crypto.h"
 
@@ -25,7 +26,7 @@ std::string FormatBackupTime(std::int64_t unixSeconds) {
   const sys_days day = floor<days>(time);
   const year_month_day date{day};
   const hh_mm_ss clock{time - day};
-  const auto twoDigits = [](auto value) { return Concat(value < 10 ? "0" : "", value); };
+  const auto twoDigits = [](std::int64_t value) { return PadWithZeros(value, 2); };
   return Concat(int{date.year()}, twoDigits(unsigned{date.month()}), twoDigits(unsigned{date.day()}), '-',
                 twoDigits(clock.hours().count()), twoDigits(clock.minutes().count()),
                 twoDigits(clock.seconds().count()));
@@ -165,7 +166,7 @@ Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
     sequence = std::max(sequence, taken + 1);
   }
   if (sequence >= kBackupsInOneSecond) throw StorageError(Concat("too many backups made at ", stem));
-  const Path backup = directory_ / Concat(stem, sequence < 10 ? "0" : "", sequence);
+  const Path backup = directory_ / Concat(stem, PadWithZeros(sequence, 2));
   files_.CreateDirectories(backup);
   return backup;
 }
