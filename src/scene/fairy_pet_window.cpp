@@ -13,22 +13,19 @@ FairyPetPanel& BuildFairyPetPanel(SceneObject& parent) {
   SceneObject& panel = frame.panel;
   FairyPetPanel::Parts parts{.closeButton = &CreateCloseButton(frame)};
 
-  SceneObject& portrait = CreateCard(panel, "PortraitCard", TopLeft(kMargin, kContentTop, kContentWidth, 200));
-  CreateArt(portrait, "Icon", "icon_fairy_pet", TopLeft(28, 16, 168, 168), kIndigo);
-  parts.stageText =
-      &CreateText(portrait, "StageText", "", BoldText(56, Alignment::MiddleLeft), TopLeft(224, 24, 612, 80));
-  parts.progressText = &CreateText(portrait, "ProgressText", "", BoldText(44, Alignment::MiddleLeft, kIndigo),
-                                   TopLeft(224, 108, 612, 64));
+  const Portrait portrait = CreatePortraitCard(panel, "icon_fairy_pet", "StageText", "ProgressText",
+                                               BoldText(44, Alignment::MiddleLeft, kIndigo));
+  parts.stageText = &portrait.name;
+  parts.progressText = &portrait.line;
 
   SceneObject& bonus = CreateCard(panel, "BonusCard", TopLeft(kMargin, 392, kContentWidth, 420));
   CreateCardRidge(bonus);
   CreateText(bonus, "BonusTitleText", "加成", kHeading, TopLeft(28, 14, 400, 64));
   parts.bonusText = &CreateText(bonus, "BonusText", "", Text(36, Alignment::UpperLeft), Inset(28, 84, 28, 16));
 
-  // The cost's own first line is its heading.
-  SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 836, kContentWidth, 340));
-  parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
-  parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
+  const CostCard cost = CreateCostCard(panel, 836);
+  parts.costText = &cost.text;
+  parts.costScrollRect = &cost.scroll;
 
   const Rect buttons{kMargin, 1200, kContentWidth, kButtonHeight};
   parts.upgradeButton = &CreateButton(panel, "UpgradeButton", "升级", ButtonLook::Main, GridCell(buttons, 2, 0), 48);

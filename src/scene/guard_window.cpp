@@ -9,14 +9,6 @@ using namespace Theme;
 using namespace WindowKit;
 using RuntimeUi::CreateText;
 
-void BuildPortrait(SceneObject& panel, GuardPanel::Parts& parts) {
-  SceneObject& card = CreateCard(panel, "PortraitCard", TopLeft(kMargin, kContentTop, kContentWidth, 200));
-  CreateArt(card, "Icon", "icon_guard", TopLeft(28, 16, 168, 168), kIndigo);
-  parts.nameText = &CreateText(card, "NameText", "", BoldText(56, Alignment::MiddleLeft), TopLeft(224, 24, 612, 80));
-  parts.levelText =
-      &CreateText(card, "LevelText", "", Text(40, Alignment::MiddleLeft, kSoftInk), TopLeft(224, 108, 612, 64));
-}
-
 void BuildReroll(SceneObject& panel, GuardPanel::Parts& parts) {
   SceneObject& card = CreateCard(panel, "RerollCard", TopLeft(kMargin, 716, kContentWidth, 340));
   parts.rerollInfoText =
@@ -34,7 +26,10 @@ GuardPanel& BuildGuardPanel(SceneObject& parent, Random& random) {
   const Frame frame = CreateFrame(parent, "GuardPanel", "护卫", {kPanelWidth, 1652});
   SceneObject& panel = frame.panel;
   GuardPanel::Parts parts{.closeButton = &CreateCloseButton(frame)};
-  BuildPortrait(panel, parts);
+  const Portrait portrait =
+      CreatePortraitCard(panel, "icon_guard", "NameText", "LevelText", Text(40, Alignment::MiddleLeft, kSoftInk));
+  parts.nameText = &portrait.name;
+  parts.levelText = &portrait.line;
 
   SceneObject& attributes = CreateCard(panel, "AttributeCard", TopLeft(kMargin, 392, kContentWidth, 300));
   CreateCardRidge(attributes);
@@ -43,10 +38,9 @@ GuardPanel& BuildGuardPanel(SceneObject& parent, Random& random) {
   parts.attributeScrollRect = attributes.Find<ScrollView>("AttributeScroll");
   BuildReroll(panel, parts);
 
-  // The cost's own first line is its heading.
-  SceneObject& cost = CreateCard(panel, "CostCard", TopLeft(kMargin, 1080, kContentWidth, 340));
-  parts.costText = &CreateScrollingText(cost, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
-  parts.costScrollRect = cost.Find<ScrollView>("CostScroll");
+  const CostCard cost = CreateCostCard(panel, 1080);
+  parts.costText = &cost.text;
+  parts.costScrollRect = &cost.scroll;
 
   parts.upgradeButton =
       &CreateButton(panel, "UpgradeButton", "升级", ButtonLook::Main, TopRect(-1444, 520, kButtonHeight), 48);

@@ -42,6 +42,23 @@ void CreateCardRidge(SceneObject& card) {
   CreateArt(card, "Ridge", "ridge", foot, WithAlpha(kIndigo, 0.16F));
 }
 
+Portrait CreatePortraitCard(SceneObject& panel, std::string art, std::string nameText, std::string lineText,
+                            const TextStyle& lineStyle) {
+  SceneObject& card = CreateCard(panel, "PortraitCard", TopLeft(kMargin, kContentTop, kContentWidth, 200));
+  CreateArt(card, "Icon", std::move(art), TopLeft(28, 16, 168, 168), kIndigo);
+  return {
+      .name = RuntimeUi::CreateText(card, std::move(nameText), "", BoldText(56, Alignment::MiddleLeft),
+                                    TopLeft(224, 24, 612, 80)),
+      .line = RuntimeUi::CreateText(card, std::move(lineText), "", lineStyle, TopLeft(224, 108, 612, 64)),
+  };
+}
+
+CostCard CreateCostCard(SceneObject& panel, float top) {
+  SceneObject& card = CreateCard(panel, "CostCard", TopLeft(kMargin, top, kContentWidth, 340));
+  Label& text = CreateScrollingText(card, "CostText", 34, Inset(28, 16, 12, 16), "CostScroll");
+  return {.text = text, .scroll = *card.Find<ScrollView>("CostScroll")};
+}
+
 InputField& CreateInput(SceneObject& parent, std::string name, std::string_view placeholder, const InputRules& rules,
                         const Placement& placement) {
   const RuntimeUi::InputStyle style{

@@ -48,6 +48,25 @@ InputField& CreateInput(SceneObject& parent, std::string name, std::string_view 
 Label& CreateScrollingText(SceneObject& parent, const std::string& name, int fontSize, const Placement& placement,
                            std::string scrollName = {});
 
+/// The texts of a portrait card.
+struct Portrait {
+  Label& name;
+  Label& line;
+};
+
+/// "PortraitCard", which heads a window about one companion: its `art`, beside a name and a line under it, in
+/// `lineStyle`. The window writes both.
+Portrait CreatePortraitCard(SceneObject& panel, std::string art, std::string nameText, std::string lineText,
+                            const TextStyle& lineStyle);
+
+struct CostCard {
+  Label& text;
+  ScrollView& scroll;
+};
+
+/// "CostCard" at `top`, with what the next step costs in "CostScroll", one material a line under its own heading.
+CostCard CreateCostCard(SceneObject& panel, float top);
+
 /// A picture from the art folder, which lets the pointer through. Art drawn in white takes the tint as its ink.
 Image& CreateArt(SceneObject& parent, std::string name, std::string art, const Placement& placement,
                  Color tint = kWhite);
