@@ -58,7 +58,7 @@ Routine<> UploadSaveRoutine(GameSession& session) {
   RefreshSettingsDialogInteractable(session);
   session.screen.settingsDialog->SetSaveCode(session.state.identity.saveCode);
   session.screen.SetSettingsStatus(result->success ? Concat(result->message, ' ', result->saveCode) : result->message,
-                                   result->success ? kSuccessFloatingTextColor : kFailureFloatingTextColor);
+                                   OutcomeColor(result->success));
   session.screen.messages.ShowOutcome(result->success, result->success ? "上传成功" : result->message);
 }
 

@@ -10,6 +10,10 @@ inline constexpr Color kSuccessFloatingTextColor{0.28F, 1, 0.36F, 1};
 inline constexpr Color kFailureFloatingTextColor{1, 0.2F, 0.16F, 1};
 inline constexpr Color kNeutralFloatingTextColor{1, 0.92F, 0.64F, 1};
 
+constexpr Color OutcomeColor(bool succeeded) {
+  return succeeded ? kSuccessFloatingTextColor : kFailureFloatingTextColor;
+}
+
 /// How the game reports every result: at most three messages at once, the oldest giving way.
 class FloatingMessages {
  public:
@@ -22,7 +26,7 @@ class FloatingMessages {
   void ShowSuccess(std::string_view message) const { ShowFloatingText(message, kSuccessFloatingTextColor); }
   void ShowFailure(std::string_view message) const { ShowFloatingText(message, kFailureFloatingTextColor); }
   void ShowOutcome(bool succeeded, std::string_view message) const {
-    succeeded ? ShowSuccess(message) : ShowFailure(message);
+    ShowFloatingText(message, OutcomeColor(succeeded));
   }
 
  private:

@@ -88,7 +88,7 @@ void GameScreen::SetSettingsStatus(std::string_view status, Color color) const {
 }
 
 void GameScreen::ReportInSettings(bool succeeded, std::string_view message) const {
-  SetSettingsStatus(message, succeeded ? kSuccessFloatingTextColor : kFailureFloatingTextColor);
+  SetSettingsStatus(message, OutcomeColor(succeeded));
   messages.ShowOutcome(succeeded, message);
 }
 

@@ -93,11 +93,8 @@ void SettingsDialog::HandleVersionClicked() {
 
 void SettingsDialog::HandleCopySaveCodeClicked() {
   if (!currentSaveCode_.empty()) application_.SetClipboard(currentSaveCode_);
-  if (currentSaveCode_.empty()) {
-    SetStatus("存档码未创建", kFailureFloatingTextColor);
-  } else {
-    SetStatus("存档码已复制", kSuccessFloatingTextColor);
-  }
+  const bool copied = !currentSaveCode_.empty();
+  SetStatus(copied ? "存档码已复制" : "存档码未创建", OutcomeColor(copied));
 }
 
 }  // namespace Halvenor
