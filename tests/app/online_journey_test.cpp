@@ -485,7 +485,9 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
 }
 
 TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
-  server.Restart(withGift);
+  server.Restart({.redeemCodes = {{"GIFT",
+                                   {{.type = "Crystals", .quantity = 7'770'000},
+                                    {.type = "InventoryItem", .category = 2, .itemId = "灵芝", .quantity = 20'000}}}}});
   game->Play({"SettingsButton"});
   Redeem("GUESS");
   EXPECT_EQ(game->TextAt(kSettingsStatus), "兑换码错误");
@@ -493,8 +495,10 @@ TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
   game->Treat("RedeemPostClaim", Delivery::LoseRequest);
   Redeem("GIFT");
   EXPECT_THAT(game->ScreenTexts(), testing::Contains("成功使用"));
-  EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("777"));
-  EXPECT_EQ(game->Saved().crystals, 777);
+  const Label& status = game->Get<Label>(kSettingsStatus);
+  EXPECT_EQ(status.Text(), "成功使用\n获得：晶石 777万、灵芝x2万");
+  EXPECT_EQ(status.Style().color, kSuccessFloatingTextColor);
+  EXPECT_EQ(game->Saved().crystals, 7'770'000);
 }
 
 TEST_F(OnlineJourney, ALockInTheUploadAfterARedeemIsObeyed) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "combat/map_challenge_service.h"
 #include "save/local_save_service.h"
 #include "scene/game_scene.h"
 #include "scene/name_window.h"
@@ -169,6 +170,7 @@ TEST_F(Shell, TheLastStepIsANoteAndNotAFailure) {
   ASSERT_EQ(messages.size(), 1U);
   EXPECT_EQ(messages[0]->Get<Label>()->Text(), "已达最高境界");
   EXPECT_EQ(messages[0]->Get<Label>()->Style().color, kNeutralFloatingTextColor);
+  EXPECT_EQ(TextAt("CultivationText"), "修为 30万/已满");
 }
 
 TEST_F(Shell, AFailedSaveIsTriedAgainQuietlyUntilOneSucceeds) {
@@ -323,9 +325,12 @@ TEST_F(Shell, TheSettingsStatusTakesTheColourOfItsOutcome) {
 TEST_F(Shell, ASettingsDialogWithoutPartsOrACodeStillAnswers) {
   RuntimeUi::CreateButton(hub.AddChild("Row"), "CodeSavaCode", "复制", 40, Centered(200, 100));
   Label& status = RuntimeUi::CreateText(hub, "Status", "", {}, TopLeft(0, 0, 600, 100));
-  auto& dialog = hub.Add<SettingsDialog>(SettingsDialog::Parts{.statusText = &status}, application);
+  Label& code = RuntimeUi::CreateText(hub, "Code", "", {}, TopLeft(0, 100, 600, 100));
+  auto& dialog =
+      hub.Add<SettingsDialog>(SettingsDialog::Parts{.saveCodeText = &code, .statusText = &status}, application);
   application.clipboard = "untouched";
   dialog.Show(" ", "");
+  EXPECT_EQ(code.Text(), "存档码 未创建");
   dialog.SetDownloadInteractable(false);
   dialog.ClearRecoveryInputs();
   Click("CodeSavaCode");
@@ -359,6 +364,42 @@ TEST_F(Shell, NothingIsClippedForALatePlayer) {
   ProfileView(&driver.Find("ProfilePanel")).Refresh(player, ShippedTables());
   EXPECT_EQ(TextAt("CultivationText"), "修为 8888.889兆/已满");
   EXPECT_THAT(ClippedLabels(), IsEmpty());
+}
+
+TEST_F(Shell, TheProfileShowsEachFigureUnderItsOwnLabel) {
+  PlayerState player = NewPlayer();
+  player.realm.life = 100'000'000;
+  player.realm.holyPower = 7;
+  player.realm.physicalAttack = 200'000'000;
+  player.realm.physicalDefense = 300'000'000;
+  player.realm.magicAttack = 400'000'000;
+  player.realm.magicDefense = 500'000'000;
+  player.percents = CombatPercents{40, 10, 20, 30, 50, 60, 70, 75, 90, 1000, 2000, 3000};
+  Install(player);
+  Start();
+  EXPECT_EQ(TextAt("CultivationText"), "修为 30万/1000");
+  const CombatPercents percents = *MapChallengeService::BuildPlayerStats(player, ShippedTables().equipment).percents;
+  const std::pair<const char*, std::string> rows[] = {
+      {"LeftStat_01", "1亿"},
+      {"RightStat_01", "7倍"},
+      {"LeftStat_02", "2亿"},
+      {"RightStat_02", "3亿"},
+      {"LeftStat_03", "4亿"},
+      {"RightStat_03", "5亿"},
+      {"LeftStat_04", Concat(percents.hitPercent, '%')},
+      {"RightStat_04", Concat(percents.dodgePercent, '%')},
+      {"LeftStat_05", Concat(percents.penetrationPercent, '%')},
+      {"RightStat_05", Concat(percents.blockPercent, '%')},
+      {"LeftStat_06", Concat(percents.damageReductionPercent, '%')},
+      {"RightStat_06", Concat(percents.damageIncreasePercent, '%')},
+      {"LeftStat_07", Concat(percents.reflectionPercent, '%')},
+      {"RightStat_07", Concat(percents.defenseBreakPercent, '%')},
+      {"LeftStat_08", Concat(percents.criticalRatePercent, '%')},
+      {"RightStat_08", Concat(percents.criticalDamagePercent, '%')},
+      {"LeftStat_09", Concat(percents.attackSpeedPercent, '%')},
+      {"RightStat_09", Concat(percents.finalDamagePercent, '%')},
+  };
+  for (const auto& [stat, shown] : rows) EXPECT_EQ(TextAt(Concat(stat, "/ValueText")), shown) << stat;
 }
 
 }  // namespace
