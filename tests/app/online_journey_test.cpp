@@ -512,5 +512,44 @@ TEST_F(OnlineJourney, ALockInTheUploadAfterARedeemIsObeyed) {
   EXPECT_THAT(game->ScreenTexts(), testing::ElementsAre("数据异常"));
 }
 
+std::string NewestMessage(ConnectedGame& game) {
+  return game.driver.Find("FloatingTextRoot").Children().back()->Get<Label>()->Text();
+}
+
+TEST_F(OnlineJourney, EachRequestOfTheSettingsReportsItsOwnFailure) {
+  game->Play({"SettingsButton"});
+  game->Treat("Precheck", Delivery::LoseRequest);
+  Redeem("GIFT");
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "兑换码错误");
+  EXPECT_EQ(NewestMessage(*game), "兑换码错误");
+  game->Fill("RecoveryPasswordInput", "open sesame");
+  game->Play({"SetRecoveryPasswordButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "设置失败");
+  EXPECT_EQ(NewestMessage(*game), "设置失败");
+
+  // The server sends an envelope that this device cannot open: the status says why, the message what failed.
+  game->Answer(kDownloadEndpoint,
+               HttpResponse{.succeeded = true,
+                            .statusCode = 200,
+                            .body = R"({"success":true,"message":"恢复成功","encryptedPayload":"{}"})"});
+  Restore(*game);
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "恢复数据异常");
+  EXPECT_EQ(NewestMessage(*game), "恢复失败");
+  EXPECT_TRUE(game->IsInteractable("DownloadSaveButton"));
+  EXPECT_EQ(game->Saved().identity.saveCode, saveCode);
+}
+
+TEST_F(OnlineJourney, ALockIsKnownByItsWordWithBlanksAround) {
+  game->Answer(kStatusEndpoint,
+               HttpResponse{.succeeded = true,
+                            .statusCode = 200,
+                            .body = R"({"success":true,"action":"ClearLocalSave","message":" 数据异常 "})"});
+  game->Play({"SettingsButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "数据异常");
+  EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::Loaded);
+  EXPECT_EQ(game->Saved().identity.saveCode, saveCode);
+}
+
 }  // namespace
 }  // namespace Halvenor

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "catalog/skill_rule_service.h"
 #include "combat/map_challenge_service.h"
 #include "save/local_save_service.h"
 #include "scene/game_scene.h"
 #include "scene/name_window.h"
 #include "scene/profile_screen.h"
 #include "shell/privacy_consent.h"
+#include "state/realm_ascension_service.h"
 #include "support/sample_players.h"
 #include "support/shipped_tables.h"
 #include "support/ui_fixture.h"
@@ -400,6 +402,58 @@ TEST_F(Shell, TheProfileShowsEachFigureUnderItsOwnLabel) {
       {"RightStat_09", Concat(percents.finalDamagePercent, '%')},
   };
   for (const auto& [stat, shown] : rows) EXPECT_EQ(TextAt(Concat(stat, "/ValueText")), shown) << stat;
+}
+
+TEST_F(Shell, AServerTimeOlderThanTheEstimateDoesNotTurnTheClockBack) {
+  constexpr std::int64_t kPeriod = SkillRuleService::kTrainingIntervalSeconds;
+  constexpr std::int64_t kStart = 1'800'000'000;
+  PlayerState player = NewPlayer();
+  player.skills.lastTrainingUnixSeconds = kStart;
+  Install(player);
+  // The server's clock stands still, so that each of its answers is older than the game's estimate.
+  answerRequests = [this, start = kStart] {
+    for (const HttpRequest& request : http.Pending()) {
+      const bool time = request.url.ends_with("/api/saves/time");
+      http.Finish(
+          {.succeeded = true,
+           .statusCode = 200,
+           .body = time ? Concat(R"({"success":true,"serverUnixSeconds":)", start, R"(,"beijingDateKey":20270115})")
+                        : R"({"success":true})"},
+          request.url);
+    }
+  };
+  Start();
+  Wait(Duration(3 * kPeriod * 1s));
+  Click("Entry_秘境");
+  Wait();
+  TapOutside();
+  Click("Entry_功法");
+  Wait();
+  EXPECT_EQ(LocalSaveService(services).Load().playerState.skills.lastTrainingUnixSeconds, kStart + 3 * kPeriod);
+}
+
+TEST_F(Shell, APathTokenIsTakenOnceAndPaysBackTheClimb) {
+  PlayerState player = NewPlayer();
+  player.realm.index = 5;
+  player.realm.pathMode = RealmPathMode::Extreme;
+  GiveTool(player, kExtremeRealmTokenItemId);
+  GiveTool(player, kBreakLimitRealmTokenItemId);
+  const std::int64_t refund = RealmAscensionService::CalculateSpentCultivation(player, ShippedTables().realms);
+  Install(player);
+  Start();
+  Click("Entry_背包");
+  Click("ToolTabButton");
+  const auto use = [&](std::string_view itemId) {
+    Click(Concat("Item_", itemId));
+    Click("BackpackPanel/Panel/UseButton");
+    const PlayerState saved = LocalSaveService(services).Load().playerState;
+    return std::tuple(TextAt("FloatingTextRoot"), saved.cultivation, saved.realm.pathMode, CountTool(saved, itemId));
+  };
+  EXPECT_EQ(use(kExtremeRealmTokenItemId),
+            std::tuple("已使用极限者", player.cultivation, RealmPathMode::Extreme, std::int64_t{1}));
+  Wait(2s);
+  EXPECT_EQ(use(kBreakLimitRealmTokenItemId),
+            std::tuple("使用成功", player.cultivation + refund, RealmPathMode::BreakLimit, std::int64_t{0}));
 }
 
 }  // namespace
