@@ -156,6 +156,8 @@ TEST_F(Backpack, AutoSellChecksItsThresholdAndSellsAtOnce) {
   const Rect authored = BoundsOf("BackpackPanel/Panel/UseButton");
   Press("ToolTabButton");
   Press("SkillBookBatchSellButton");
+  EXPECT_EQ(Get<Image>("SkillBookBatchSellDialog").Style().color, (Color{0, 0, 0, 0.68F}));
+  EXPECT_EQ(Get<Image>("SkillBookBatchSellDialog/Panel").Style().color, (Color{0.96F, 0.94F, 0.9F, 0.98F}));
   Click("AutoSellToggle");
   Fill("ThresholdInput", "101");
   Click("SkillBookBatchSellDialog/Panel/ConfirmButton");
