@@ -381,27 +381,23 @@ TEST_F(Shell, TheProfileShowsEachFigureUnderItsOwnLabel) {
   Start();
   EXPECT_EQ(TextAt("CultivationText"), "修为 30万/1000");
   const CombatPercents percents = *MapChallengeService::BuildPlayerStats(player, ShippedTables().equipment).percents;
-  const std::pair<const char*, std::string> rows[] = {
-      {"LeftStat_01", "1亿"},
-      {"RightStat_01", "7倍"},
-      {"LeftStat_02", "2亿"},
-      {"RightStat_02", "3亿"},
-      {"LeftStat_03", "4亿"},
-      {"RightStat_03", "5亿"},
-      {"LeftStat_04", Concat(percents.hitPercent, '%')},
-      {"RightStat_04", Concat(percents.dodgePercent, '%')},
-      {"LeftStat_05", Concat(percents.penetrationPercent, '%')},
-      {"RightStat_05", Concat(percents.blockPercent, '%')},
-      {"LeftStat_06", Concat(percents.damageReductionPercent, '%')},
-      {"RightStat_06", Concat(percents.damageIncreasePercent, '%')},
-      {"LeftStat_07", Concat(percents.reflectionPercent, '%')},
-      {"RightStat_07", Concat(percents.defenseBreakPercent, '%')},
-      {"LeftStat_08", Concat(percents.criticalRatePercent, '%')},
-      {"RightStat_08", Concat(percents.criticalDamagePercent, '%')},
-      {"LeftStat_09", Concat(percents.attackSpeedPercent, '%')},
-      {"RightStat_09", Concat(percents.finalDamagePercent, '%')},
+  const auto percent = [&](int CombatPercents::* member) { return Concat(percents.*member, '%'); };
+  // Each row shows two figures, the left one first.
+  const std::tuple<const char*, std::string, std::string> rows[] = {
+      {"01", "1亿", "7倍"},
+      {"02", "2亿", "3亿"},
+      {"03", "4亿", "5亿"},
+      {"04", percent(&CombatPercents::hitPercent), percent(&CombatPercents::dodgePercent)},
+      {"05", percent(&CombatPercents::penetrationPercent), percent(&CombatPercents::blockPercent)},
+      {"06", percent(&CombatPercents::damageReductionPercent), percent(&CombatPercents::damageIncreasePercent)},
+      {"07", percent(&CombatPercents::reflectionPercent), percent(&CombatPercents::defenseBreakPercent)},
+      {"08", percent(&CombatPercents::criticalRatePercent), percent(&CombatPercents::criticalDamagePercent)},
+      {"09", percent(&CombatPercents::attackSpeedPercent), percent(&CombatPercents::finalDamagePercent)},
   };
-  for (const auto& [stat, shown] : rows) EXPECT_EQ(TextAt(Concat(stat, "/ValueText")), shown) << stat;
+  for (const auto& [row, left, right] : rows) {
+    EXPECT_EQ(TextAt(Concat("LeftStat_", row, "/ValueText")), left) << row;
+    EXPECT_EQ(TextAt(Concat("RightStat_", row, "/ValueText")), right) << row;
+  }
 }
 
 TEST_F(Shell, AServerTimeOlderThanTheEstimateDoesNotTurnTheClockBack) {
