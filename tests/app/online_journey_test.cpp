@@ -485,7 +485,9 @@ TEST_F(Journey, EachMessageHasTheColourOfItsOutcome) {
 }
 
 TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
-  server.Restart(withGift);
+  server.Restart({.redeemCodes = {{"GIFT",
+                                   {{.type = "Crystals", .quantity = 7'770'000},
+                                    {.type = "InventoryItem", .category = 2, .itemId = "灵芝", .quantity = 20'000}}}}});
   game->Play({"SettingsButton"});
   Redeem("GUESS");
   EXPECT_EQ(game->TextAt(kSettingsStatus), "兑换码错误");
@@ -493,8 +495,10 @@ TEST_F(OnlineJourney, ARedeemSucceedsEvenWhenTheUploadAfterItFails) {
   game->Treat("RedeemPostClaim", Delivery::LoseRequest);
   Redeem("GIFT");
   EXPECT_THAT(game->ScreenTexts(), testing::Contains("成功使用"));
-  EXPECT_THAT(game->TextAt(kSettingsStatus), HasSubstr("777"));
-  EXPECT_EQ(game->Saved().crystals, 777);
+  const Label& status = game->Get<Label>(kSettingsStatus);
+  EXPECT_EQ(status.Text(), "成功使用\n获得：晶石 777万、灵芝x2万");
+  EXPECT_EQ(status.Style().color, kSuccessFloatingTextColor);
+  EXPECT_EQ(game->Saved().crystals, 7'770'000);
 }
 
 TEST_F(OnlineJourney, ALockInTheUploadAfterARedeemIsObeyed) {
@@ -506,6 +510,45 @@ TEST_F(OnlineJourney, ALockInTheUploadAfterARedeemIsObeyed) {
   game->Treat({}, Delivery::Deliver);
   game->Wait();
   EXPECT_THAT(game->ScreenTexts(), testing::ElementsAre("数据异常"));
+}
+
+std::string NewestMessage(ConnectedGame& game) {
+  return game.driver.Find("FloatingTextRoot").Children().back()->Get<Label>()->Text();
+}
+
+TEST_F(OnlineJourney, EachRequestOfTheSettingsReportsItsOwnFailure) {
+  game->Play({"SettingsButton"});
+  game->Treat("Precheck", Delivery::LoseRequest);
+  Redeem("GIFT");
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "兑换码错误");
+  EXPECT_EQ(NewestMessage(*game), "兑换码错误");
+  game->Fill("RecoveryPasswordInput", "open sesame");
+  game->Play({"SetRecoveryPasswordButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "设置失败");
+  EXPECT_EQ(NewestMessage(*game), "设置失败");
+
+  // The server sends an envelope that this device cannot open: the status says why, the message what failed.
+  game->Answer(kDownloadEndpoint,
+               HttpResponse{.succeeded = true,
+                            .statusCode = 200,
+                            .body = R"({"success":true,"message":"恢复成功","encryptedPayload":"{}"})"});
+  Restore(*game);
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "恢复数据异常");
+  EXPECT_EQ(NewestMessage(*game), "恢复失败");
+  EXPECT_TRUE(game->IsInteractable("DownloadSaveButton"));
+  EXPECT_EQ(game->Saved().identity.saveCode, saveCode);
+}
+
+TEST_F(OnlineJourney, ALockIsKnownByItsWordWithBlanksAround) {
+  game->Answer(kStatusEndpoint,
+               HttpResponse{.succeeded = true,
+                            .statusCode = 200,
+                            .body = R"({"success":true,"action":"ClearLocalSave","message":" 数据异常 "})"});
+  game->Play({"SettingsButton"});
+  EXPECT_EQ(game->TextAt(kSettingsStatus), "数据异常");
+  EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::Loaded);
+  EXPECT_EQ(game->Saved().identity.saveCode, saveCode);
 }
 
 }  // namespace

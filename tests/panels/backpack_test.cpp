@@ -44,8 +44,9 @@ class Backpack : public UiFixture {
 };
 
 TEST_F(Backpack, ListsToolsByKindAndThenByName) {
-  for (const auto* id : {"tool:SkillBook:XingHePo:7", "tool:GuardQuality7Token", "tool:FairyPetStage6Token",
-                         "tool:LotteryLowCultivationPackage", "tool:LotteryTicket"})
+  for (const auto* id :
+       {"tool:SkillBook:XingHePo:7", "tool:GuardQuality7Token", "tool:FairyPetStage7Token", "tool:FairyPetStage6Token",
+        "tool:LotteryMediumCultivationPackage", "tool:LotteryLowCultivationPackage", "tool:LotteryTicket"})
     GiveTool(state, id);
   Open();
   EXPECT_TRUE(Shows("暂无材料"));
@@ -54,8 +55,8 @@ TEST_F(Backpack, ListsToolsByKindAndThenByName) {
   for (const ScreenObject& object : driver.Dump()) {
     if (object.text && object.path.find("/Item_") != std::string::npos) cells.push_back(*object.text);
   }
-  EXPECT_THAT(cells,
-              ElementsAre("抽奖券", "1", "低级修为包", "1", "太古妖皇仙宠", "1", "七品-凌霄", "1", "星河破", ""));
+  EXPECT_THAT(cells, ElementsAre("抽奖券", "1", "低级修为包", "1", "太古妖皇仙宠", "1", "中级修为包", "1",
+                                 "仙兽之主仙宠", "1", "七品-凌霄", "1", "星河破", ""));
   Click("Item_tool:SkillBook:XingHePo:7");
   EXPECT_TRUE(Shows("星河破\n使用后学习该功法\n修炼效率 7%\n效果"));
 }
@@ -155,6 +156,8 @@ TEST_F(Backpack, AutoSellChecksItsThresholdAndSellsAtOnce) {
   const Rect authored = BoundsOf("BackpackPanel/Panel/UseButton");
   Press("ToolTabButton");
   Press("SkillBookBatchSellButton");
+  EXPECT_EQ(Get<Image>("SkillBookBatchSellDialog").Style().color, (Color{0, 0, 0, 0.68F}));
+  EXPECT_EQ(Get<Image>("SkillBookBatchSellDialog/Panel").Style().color, (Color{0.96F, 0.94F, 0.9F, 0.98F}));
   Click("AutoSellToggle");
   Fill("ThresholdInput", "101");
   Click("SkillBookBatchSellDialog/Panel/ConfirmButton");

@@ -15,7 +15,7 @@ class SkillWindow : public WindowFixture {
     panel.Show();
   }
 
-  bool IsSelected(std::string_view slot) { return Get<Image>(slot).Style().color != kWhite; }
+  Color SlotColor(std::string_view slot) { return Get<Image>(slot).Style().color; }
 
   SkillConfig config = ShippedTables().skills;
   SkillPanel& panel = BuildSkillPanel(root, random);
@@ -29,8 +29,8 @@ TEST_F(SkillWindow, DestroysTheSelectedSkillAndReopensOnTheFirst) {
   state.skills.TryLearnSkill(kBuiltInSkills[1].id, 42, {.trainingPoints = 7});
   Open();
   Click("SlotButton2");
-  EXPECT_TRUE(IsSelected("SlotButton2"));
-  EXPECT_FALSE(IsSelected("SlotButton1"));
+  EXPECT_EQ(SlotColor("SlotButton2"), (Color{0.72F, 1, 0.72F, 1}));
+  EXPECT_EQ(SlotColor("SlotButton1"), kWhite);
   EXPECT_EQ(TextAt("SkillNameText"), second.displayName);
   EXPECT_EQ(TextAt("TrainingRateText"), "修炼效率 42%");
   EXPECT_THAT(TextAt("TrainingProgressText"), StartsWith("7/"));

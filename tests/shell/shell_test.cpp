@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "catalog/skill_rule_service.h"
+#include "combat/map_challenge_service.h"
 #include "save/local_save_service.h"
 #include "scene/game_scene.h"
 #include "scene/name_window.h"
 #include "scene/profile_screen.h"
 #include "shell/privacy_consent.h"
+#include "state/realm_ascension_service.h"
 #include "support/sample_players.h"
 #include "support/shipped_tables.h"
 #include "support/ui_fixture.h"
@@ -169,6 +172,7 @@ TEST_F(Shell, TheLastStepIsANoteAndNotAFailure) {
   ASSERT_EQ(messages.size(), 1U);
   EXPECT_EQ(messages[0]->Get<Label>()->Text(), "已达最高境界");
   EXPECT_EQ(messages[0]->Get<Label>()->Style().color, kNeutralFloatingTextColor);
+  EXPECT_EQ(TextAt("CultivationText"), "修为 30万/已满");
 }
 
 TEST_F(Shell, AFailedSaveIsTriedAgainQuietlyUntilOneSucceeds) {
@@ -323,9 +327,12 @@ TEST_F(Shell, TheSettingsStatusTakesTheColourOfItsOutcome) {
 TEST_F(Shell, ASettingsDialogWithoutPartsOrACodeStillAnswers) {
   RuntimeUi::CreateButton(hub.AddChild("Row"), "CodeSavaCode", "复制", 40, Centered(200, 100));
   Label& status = RuntimeUi::CreateText(hub, "Status", "", {}, TopLeft(0, 0, 600, 100));
-  auto& dialog = hub.Add<SettingsDialog>(SettingsDialog::Parts{.statusText = &status}, application);
+  Label& code = RuntimeUi::CreateText(hub, "Code", "", {}, TopLeft(0, 100, 600, 100));
+  auto& dialog =
+      hub.Add<SettingsDialog>(SettingsDialog::Parts{.saveCodeText = &code, .statusText = &status}, application);
   application.clipboard = "untouched";
   dialog.Show(" ", "");
+  EXPECT_EQ(code.Text(), "存档码 未创建");
   dialog.SetDownloadInteractable(false);
   dialog.ClearRecoveryInputs();
   Click("CodeSavaCode");
@@ -359,6 +366,90 @@ TEST_F(Shell, NothingIsClippedForALatePlayer) {
   ProfileView(&driver.Find("ProfilePanel")).Refresh(player, ShippedTables());
   EXPECT_EQ(TextAt("CultivationText"), "修为 8888.889兆/已满");
   EXPECT_THAT(ClippedLabels(), IsEmpty());
+}
+
+TEST_F(Shell, TheProfileShowsEachFigureUnderItsOwnLabel) {
+  PlayerState player = NewPlayer();
+  player.realm.life = 100'000'000;
+  player.realm.holyPower = 7;
+  player.realm.physicalAttack = 200'000'000;
+  player.realm.physicalDefense = 300'000'000;
+  player.realm.magicAttack = 400'000'000;
+  player.realm.magicDefense = 500'000'000;
+  player.percents = CombatPercents{40, 10, 20, 30, 50, 60, 70, 75, 90, 1000, 2000, 3000};
+  Install(player);
+  Start();
+  EXPECT_EQ(TextAt("CultivationText"), "修为 30万/1000");
+  const CombatPercents percents = *MapChallengeService::BuildPlayerStats(player, ShippedTables().equipment).percents;
+  const auto percent = [&](int CombatPercents::* member) { return Concat(percents.*member, '%'); };
+  // Each row shows two figures, the left one first.
+  const std::tuple<const char*, std::string, std::string> rows[] = {
+      {"01", "1亿", "7倍"},
+      {"02", "2亿", "3亿"},
+      {"03", "4亿", "5亿"},
+      {"04", percent(&CombatPercents::hitPercent), percent(&CombatPercents::dodgePercent)},
+      {"05", percent(&CombatPercents::penetrationPercent), percent(&CombatPercents::blockPercent)},
+      {"06", percent(&CombatPercents::damageReductionPercent), percent(&CombatPercents::damageIncreasePercent)},
+      {"07", percent(&CombatPercents::reflectionPercent), percent(&CombatPercents::defenseBreakPercent)},
+      {"08", percent(&CombatPercents::criticalRatePercent), percent(&CombatPercents::criticalDamagePercent)},
+      {"09", percent(&CombatPercents::attackSpeedPercent), percent(&CombatPercents::finalDamagePercent)},
+  };
+  for (const auto& [row, left, right] : rows) {
+    EXPECT_EQ(TextAt(Concat("LeftStat_", row, "/ValueText")), left) << row;
+    EXPECT_EQ(TextAt(Concat("RightStat_", row, "/ValueText")), right) << row;
+  }
+}
+
+TEST_F(Shell, AServerTimeOlderThanTheEstimateDoesNotTurnTheClockBack) {
+  constexpr std::int64_t kPeriod = SkillRuleService::kTrainingIntervalSeconds;
+  constexpr std::int64_t kStart = 1'800'000'000;
+  PlayerState player = NewPlayer();
+  player.skills.lastTrainingUnixSeconds = kStart;
+  Install(player);
+  // The server's clock stands still, so that each of its answers is older than the game's estimate.
+  answerRequests = [this, start = kStart] {
+    for (const HttpRequest& request : http.Pending()) {
+      const bool time = request.url.ends_with("/api/saves/time");
+      http.Finish(
+          {.succeeded = true,
+           .statusCode = 200,
+           .body = time ? Concat(R"({"success":true,"serverUnixSeconds":)", start, R"(,"beijingDateKey":20270115})")
+                        : R"({"success":true})"},
+          request.url);
+    }
+  };
+  Start();
+  Wait(Duration(3 * kPeriod * 1s));
+  Click("Entry_秘境");
+  Wait();
+  TapOutside();
+  Click("Entry_功法");
+  Wait();
+  EXPECT_EQ(LocalSaveService(services).Load().playerState.skills.lastTrainingUnixSeconds, kStart + 3 * kPeriod);
+}
+
+TEST_F(Shell, APathTokenIsTakenOnceAndPaysBackTheClimb) {
+  PlayerState player = NewPlayer();
+  player.realm.index = 5;
+  player.realm.pathMode = RealmPathMode::Extreme;
+  GiveTool(player, kExtremeRealmTokenItemId);
+  GiveTool(player, kBreakLimitRealmTokenItemId);
+  const std::int64_t refund = RealmAscensionService::CalculateSpentCultivation(player, ShippedTables().realms);
+  Install(player);
+  Start();
+  Click("Entry_背包");
+  Click("ToolTabButton");
+  const auto use = [&](std::string_view itemId) {
+    Click(Concat("Item_", itemId));
+    Click("BackpackPanel/Panel/UseButton");
+    const PlayerState saved = LocalSaveService(services).Load().playerState;
+    return std::tuple(TextAt("FloatingTextRoot"), saved.cultivation, saved.realm.pathMode, CountTool(saved, itemId));
+  };
+  EXPECT_EQ(use(kExtremeRealmTokenItemId),
+            std::tuple("已使用极限者", player.cultivation, RealmPathMode::Extreme, std::int64_t{1}));
+  Wait(2s);
+  EXPECT_EQ(use(kBreakLimitRealmTokenItemId),
+            std::tuple("使用成功", player.cultivation + refund, RealmPathMode::BreakLimit, std::int64_t{0}));
 }
 
 }  // namespace
