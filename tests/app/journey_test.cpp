@@ -163,8 +163,13 @@ TEST_F(Journey, EveryToolReachesItsService) {
       {kGuardQuality7TokenItemId, [](const PlayerState& s) { return s.guard != GuardState{}; }},
       {kBreakLimitRealmTokenItemId,
        [](const PlayerState& s) {
+         // The champion climbed on the normal path, so each step is refunded once and no special stage at all.
+         std::int64_t refund = 0;
+         for (int index = 0; index <= Champion().realm.index; ++index) {
+           refund += ShippedTables().realms.GetStep(index)->requiredCultivation;
+         }
          return s.realm == RealmState{.pathMode = RealmPathMode::BreakLimit} &&
-                s.cultivation > PlayerState::kInitialCreateNameCultivation;
+                s.cultivation == PlayerState::kInitialCreateNameCultivation + refund;
        }},
   });
   const auto refusals = std::to_array<std::pair<std::string_view, std::string_view>>({
