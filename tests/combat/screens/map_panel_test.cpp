@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -40,6 +41,19 @@ TEST_F(MapScreen, AChallengeIsOneBattleWhoseFirstRoundComesAfterASecond) {
   Wait(10s);
   EXPECT_THAT(results, ElementsAre("击败 弟子"));
   EXPECT_THAT(TextAt("CountsText"), EndsWith("外门 1"));
+}
+
+TEST_F(MapScreen, AVictoryLogsItsRewardsInTheirColoursUnderRedBars) {
+  Open();
+  Click("ChallengeButton");
+  Wait(1s);
+  const std::string log = Get<Label>("LogText").Text();
+  EXPECT_THAT(log, HasSubstr("造成伤害 <color=#E53935>"));
+  EXPECT_THAT(log, HasSubstr("\n<color=#FFD54A>获得 修为 1200</color>\n"
+                             "<color=#26C653>获得 凡尘石×312、凡俗玉×220、田土精×315</color>\n弟子剩余 1"));
+  for (const char* bar : {"EnemyHealthBar/Fill", "PlayerHealthBar/Fill"}) {
+    EXPECT_EQ(Get<Image>(bar).Style().color, (Color{0.88F, 0.06F, 0.04F, 0.9F})) << bar;
+  }
 }
 
 TEST_F(MapScreen, MovesOnByHandOnlyFromAClearedSect) {
