@@ -44,13 +44,16 @@ TEST_F(MapScreen, AChallengeIsOneBattleWhoseFirstRoundComesAfterASecond) {
 }
 
 TEST_F(MapScreen, AVictoryLogsItsRewardsInTheirColoursUnderRedBars) {
+  state.map = {.progressInitialized = true, .remainingCounts = {4, 3, 2, 1}};
   Open();
+  EXPECT_EQ(TextAt("CountsText"), "宗主 1   长老 2   内门 3   外门 4");
   Click("ChallengeButton");
   Wait(1s);
+  EXPECT_EQ(TextAt("CountsText"), "宗主 1   长老 2   内门 3   外门 3");
   const std::string log = Get<Label>("LogText").Text();
   EXPECT_THAT(log, HasSubstr("造成伤害 <color=#E53935>"));
   EXPECT_THAT(log, HasSubstr("\n<color=#FFD54A>获得 修为 1200</color>\n"
-                             "<color=#26C653>获得 凡尘石×312、凡俗玉×220、田土精×315</color>\n弟子剩余 1"));
+                             "<color=#26C653>获得 凡尘石×312、凡俗玉×220、田土精×315</color>\n弟子剩余 3"));
   for (const char* bar : {"EnemyHealthBar/Fill", "PlayerHealthBar/Fill"}) {
     EXPECT_EQ(Get<Image>(bar).Style().color, (Color{0.88F, 0.06F, 0.04F, 0.9F})) << bar;
   }
