@@ -106,7 +106,7 @@ TEST_F(SecretRealms, AllFourArePlayedAcrossMidnight) {
   PlayerState player = Champion();
   player.phantomForest = {.usedSecondsToday = kPhantomForestDailyLimitSeconds - 4, .resetDate = 20260601};
   GiveTool(player, kCultivationBoost10xCardItemId);
-  GiveTool(player, kCultivationBoost30xCardItemId);
+  GiveTool(player, kCultivationBoost30xCardItemId, 3);
   Start(player);
 
   const auto sanctumReward = [&] {
@@ -122,7 +122,11 @@ TEST_F(SecretRealms, AllFourArePlayedAcrossMidnight) {
   Use(*game, kCultivationBoost10xCardItemId);
   Use(*game, kCultivationBoost30xCardItemId);
   EXPECT_EQ(game->Saved().boost.Multiplier(), 10);
-  game->Play({"ConfirmSellDialog/Panel/ConfirmButton", "BackpackPanel/Panel/CloseButton"});
+  game->Play({"ConfirmSellDialog/Panel/ConfirmButton"});
+  // The confirmation keeps the quantity that was chosen, and drops what was left of the other card.
+  EXPECT_TRUE(game->Shows("使用成功 30倍修为加成 剩余03:00:00"));
+  EXPECT_EQ(CountTool(game->Saved(), kCultivationBoost30xCardItemId), 0);
+  game->Play({"BackpackPanel/Panel/CloseButton"});
   EXPECT_EQ(sanctumReward(), 30 * plainReward);
 
   FightAutomatically("Entry_禁地", "PhantomForestButton", 6s);
@@ -164,8 +168,13 @@ TEST_F(Journey, EveryToolReachesItsService) {
       {kGuardQuality7TokenItemId, [](const PlayerState& s) { return s.guard != GuardState{}; }},
       {kBreakLimitRealmTokenItemId,
        [](const PlayerState& s) {
+         // The champion climbed on the normal path, so each step is refunded once and no special stage at all.
+         std::int64_t refund = 0;
+         for (int index = 0; index <= Champion().realm.index; ++index) {
+           refund += ShippedTables().realms.GetStep(index)->requiredCultivation;
+         }
          return s.realm == RealmState{.pathMode = RealmPathMode::BreakLimit} &&
-                s.cultivation > PlayerState::kInitialCreateNameCultivation;
+                s.cultivation == PlayerState::kInitialCreateNameCultivation + refund;
        }},
   });
   const auto refusals = std::to_array<std::pair<std::string_view, std::string_view>>({

@@ -59,6 +59,18 @@ TEST_F(EquipmentWindow, AddsAStarToTheSelectedPieceAndReopensOnTheWeapon) {
   EXPECT_FALSE(IsVisible("SlotButton2/SelectedMark"));
 }
 
+TEST_F(EquipmentWindow, ShowsThePieceWithItsSoulAndTheCostOfItsNextStar) {
+  // The weapon of the first set carries a third of its 660 attacks: 2/11 of that at one star, six times at 50%.
+  state.equipment.compatibilityRate = 50;
+  state.equipment.stars[EquipmentSlot::Weapon] = 1;
+  Open();
+  EXPECT_EQ(TextAt("AttributeLine1Text"), "物攻 240");
+  EXPECT_EQ(TextAt("AttributeLine2Text"), "法攻 240");
+  // The second star needs 1.05 times the first one's variable materials.
+  const std::string cost = TextAt("UpgradeCostText");
+  for (const char* row : {"凡尘石 0/157", "凡俗玉 0/105", "田土精 0/157"}) EXPECT_THAT(cost, HasSubstr(row));
+}
+
 TEST_F(EquipmentWindow, AdvancesOnlyWithSevenFullPieces) {
   Give(EquipmentRuleService::BuildAdvanceCost(state.equipment.tier, state.equipment.setNumber));
   std::ranges::fill(state.equipment.stars, 10);

@@ -5,6 +5,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -40,6 +41,23 @@ TEST_F(MapScreen, AChallengeIsOneBattleWhoseFirstRoundComesAfterASecond) {
   Wait(10s);
   EXPECT_THAT(results, ElementsAre("击败 弟子"));
   EXPECT_THAT(TextAt("CountsText"), EndsWith("外门 1"));
+}
+
+TEST_F(MapScreen, AVictoryLogsItsSkillAndRewardsInTheirColoursUnderRedBars) {
+  state.map = {.progressInitialized = true, .remainingCounts = {4, 3, 2, 1}};
+  LearnOnly(state, "SuiMuJin", 0, 100);
+  Open();
+  EXPECT_EQ(TextAt("CountsText"), "宗主 1   长老 2   内门 3   外门 4");
+  Click("ChallengeButton");
+  Wait(1s);
+  EXPECT_EQ(TextAt("CountsText"), "宗主 1   长老 2   内门 3   外门 3");
+  const std::string battleLog = Get<Label>("LogText").Text();
+  EXPECT_THAT(battleLog, HasSubstr("青岚 使用<color=#3D7CFF>碎木劲</color> 对弟子 造成<color=#E53935>"));
+  EXPECT_THAT(battleLog, HasSubstr("\n<color=#FFD54A>获得 修为 1200</color>\n"
+                                   "<color=#26C653>获得 凡尘石×312、凡俗玉×220、田土精×315</color>\n弟子剩余 3"));
+  for (const char* bar : {"EnemyHealthBar/Fill", "PlayerHealthBar/Fill"}) {
+    EXPECT_EQ(Get<Image>(bar).Style().color, (Color{0.88F, 0.06F, 0.04F, 0.9F})) << bar;
+  }
 }
 
 TEST_F(MapScreen, MovesOnByHandOnlyFromAClearedSect) {

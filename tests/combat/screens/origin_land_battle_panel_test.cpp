@@ -135,12 +135,16 @@ TEST_F(SecretRealmScreen, BindingTheSameModeKeepsTheBattleAndAnotherAbandonsIt) 
 }
 
 TEST_F(SecretRealmScreen, TheSanctumChainsBattlesWithoutAskingTheServer) {
+  // The card counts by the server time that the shell estimates, which stands still here.
+  state.boost.SetCultivationBoost(10, kNow + kSecondsPerHour);
   Open(CultivationSanctum);
+  EXPECT_EQ(TextAt("CultivationBoostText"), "修为加成：10倍  剩余 01:00:00");
   const std::int64_t before = state.cultivation;
   Click("AutoChallengeButton");
   Wait(3s);
   EXPECT_THAT(results, SizeIs(3));
-  EXPECT_GT(state.cultivation, before);
+  EXPECT_EQ(state.cultivation, before + 3 * 50'000);
+  EXPECT_THAT(Get<Label>("LogText").Text(), HasSubstr("\n<color=#FFD54A>获得 修为 5万</color>（10倍）\n"));
   EXPECT_THAT(http.Requests(), IsEmpty());
 }
 
