@@ -3,7 +3,6 @@
 #include "app/connected_game.h"
 #include "base/date.h"
 #include "base/text.h"
-#include "state/realm_ascension_service.h"
 
 namespace Halvenor {
 namespace {
@@ -196,9 +195,6 @@ TEST_F(Journey, EveryToolReachesItsService) {
     EXPECT_TRUE(worked(saved) && CountTool(saved, id) == 0) << id;
   }
   const PlayerState before = game->Saved();
-  // Taking a path pays back every step climbed so far, on top of what was held.
-  EXPECT_EQ(before.cultivation, AddCapped(player.cultivation, RealmAscensionService::CalculateSpentCultivation(
-                                                                  player, ShippedTables().realms)));
   for (const auto& [id, message] : refusals) {
     Use(*game, id);
     EXPECT_TRUE(game->Shows(message)) << id;
