@@ -50,8 +50,7 @@ void NoteOwned(LotteryAccount& account, std::string_view skillId) {
 
 /// `landed` itself, unless it is a book that the player owns and `tier` holds one that they lack: then one of those.
 /// So a tier keeps its chance, and each of its books the chance that the pool shows, until a duplicate would come.
-InventoryItemGrant NewBookFirst(const LotteryAccount& account, Prizes tier, InventoryItemGrant landed,
-                                Random& random) {
+InventoryItemGrant NewBookFirst(const LotteryAccount& account, Prizes tier, InventoryItemGrant landed, Random& random) {
   if (SkillOf(landed).empty() || !Owns(account, SkillOf(landed))) return landed;
   std::erase_if(tier, [&](const auto& other) { return SkillOf(other).empty() || Owns(account, SkillOf(other)); });
   return tier.empty() ? landed : tier[random.Index(tier.size())];

@@ -64,9 +64,10 @@ void CreatePrivateDirectory(const Path& directory) {
 /// replace the database. As with the file, a directory of another owner keeps its mode.
 void KeepDirectoryPrivate(const Path& directory) {
   CreatePrivateDirectory(directory);
-  struct stat status {};
+  struct stat status{};
   if (stat(directory.c_str(), &status) != 0) ThrowFor("inspect", directory);
-  if (S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU) chmod(directory.c_str(), S_IRWXU);
+  if (S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU)
+    chmod(directory.c_str(), S_IRWXU);
 }
 
 /// Makes `file` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file for an
