@@ -88,6 +88,26 @@ TEST_F(LotteryJourney, AServerThatDrawsOnAnOlderCopyLowersNothingAndIsBroughtUpT
 
 std::string RewardLine(const InventoryItemGrant& prize) { return LotteryService::BuildRewardLine(prize); }
 
+TEST_F(Journey, TheGuaranteedPrizeStartsItsCountAgain) {
+  PlayerState player = Champion();
+  Counters counters = player.lottery.Counters();
+  counters.ultraRareSkillPityProgress = LotteryState::kUltraRarePityPeriod - 1;
+  player.lottery.SetCounters(counters);
+  Start(player);
+  game->Play({"LotteryButton", "DrawTenButton"});
+  // The first of the ten was the guaranteed prize, a book, and the server's count of the draws since is the game's.
+  std::vector<std::string> books;
+  for (const InventoryItemGrant& prize : LotteryService::UltraRareRewards()) {
+    if (InventoryRuleService::TryGetSkillBookInfo(prize.itemId)) books.push_back(RewardLine(prize));
+  }
+  EXPECT_THAT(books, testing::Contains(game->TextAt("RewardItemText_0")));
+  game->Play({"DrawOneButton"});
+  const Counters after = game->Saved().lottery.Counters();
+  EXPECT_EQ(after.ultraRareSkillPityClaimed, 1);
+  EXPECT_EQ(after.ultraRareSkillPityProgress, 10);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+}
+
 /// Plays 20 players, each holding all the books of `group` but the last, half of them learned and half in the bag, and
 /// gives how many drew the lacking book before any other of the group.
 int CountWhoDrawTheLackingBookFirst(Journey& journey, std::vector<InventoryItemGrant> group) {

@@ -159,25 +159,29 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedAcrossAKillAndStopsCleanly) {
 
 TEST(ServerProgram, KeepsItsDirectoryToTheUserWhateverTheUmask) {
   using enum std::filesystem::perms;
-  const TemporaryDirectory directory;
-  const Path made = directory.Root() / "made" / "data";
-  const Path older = directory.Root() / "older";
-  std::filesystem::create_directory(older);
-  std::filesystem::permissions(older, all);
-  struct Umask {
-    mode_t before = umask(0);
-    ~Umask() { umask(before); }
-  };
-  for (const Path& data : {made, older}) {
-    const Umask open;
-    ServerProcess server(data);
-    ConnectedDevice player(server.Url());
-    EXPECT_TRUE(player.Upload().success);
+  // One that lets all do all, and one that would even keep the owner from writing.
+  for (const mode_t mask : {0000, 0277}) {
+    SCOPED_TRACE(mask);
+    const TemporaryDirectory directory;
+    const Path made = directory.Root() / "made" / "data";
+    const Path older = directory.Root() / "older";
+    std::filesystem::create_directory(older);
+    std::filesystem::permissions(older, all);
+    struct Umask {
+      mode_t before;
+      ~Umask() { umask(before); }
+    };
+    for (const Path& data : {made, older}) {
+      const Umask restore{umask(mask)};
+      ServerProcess server(data);
+      ConnectedDevice player(server.Url());
+      EXPECT_TRUE(player.Upload().success);
+    }
+    for (const Path& data : {made.parent_path(), made, older}) {
+      EXPECT_EQ(std::filesystem::status(data).permissions(), owner_all) << data;
+    }
+    EXPECT_EQ(std::filesystem::status(made / kServerDatabaseFileName).permissions(), owner_read | owner_write);
   }
-  for (const Path& data : {made.parent_path(), made, older}) {
-    EXPECT_EQ(std::filesystem::status(data).permissions(), owner_all) << data;
-  }
-  EXPECT_EQ(std::filesystem::status(made / kServerDatabaseFileName).permissions(), owner_read | owner_write);
 }
 
 }  // namespace

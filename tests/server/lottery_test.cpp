@@ -190,7 +190,11 @@ TEST(LotteryAccount, AGuaranteedPrizeIsABookThatThePlayerLacks) {
   EXPECT_EQ(account.counters.ultraRareSkillPityClaimed, 1);
   // Once all eight are owned, a book all the same, and never the card.
   for (int lacking = 3; lacking > 0; --lacking) guaranteed({0, 0});
-  for (std::int64_t die = 0; die < 8; ++die) EXPECT_THAT(guaranteed({die}), testing::StartsWith("tool:SkillBook:"));
+  SeededRandom dice(3);
+  for (int draw = 0; draw < 100; ++draw) {
+    account.counters.ultraRareSkillPityProgress = LotteryState::kUltraRarePityPeriod;
+    EXPECT_THAT(account.Draw(dice).itemId, testing::StartsWith("tool:SkillBook:"));
+  }
 }
 
 TEST(LotteryAccount, ABookThatThePlayerOwnsGivesWayToOneOfItsQualityThatTheyLack) {
