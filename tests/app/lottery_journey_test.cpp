@@ -158,7 +158,7 @@ TEST_P(BookQuality, PlayersWhoLackOneBookOfItDrawThatOneFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Each, BookQuality,
                          testing::Values(LotteryService::RareRewards(), LotteryService::UltraRareRewards()),
-                         [](const auto& info) { return info.index == 0 ? "Rare" : "UltraRare"; });
+                         [](const auto& quality) { return quality.index == 0 ? "Rare" : "UltraRare"; });
 
 TEST(OwnServer, ADamagedDatabaseBetweenTwoDrawsLowersNothing) {
   const TemporaryDirectory directory;

@@ -122,7 +122,7 @@ TEST(LotteryAccount, DrawsEachPrizeAtTheOddsThatTheWindowShows) {
   SeededRandom dice(2024);
   std::vector<std::string> allButOneBookOfEach = AllButTheLastBook(LotteryService::RareRewards());
   std::ranges::copy(AllButTheLastBook(LotteryService::UltraRareRewards()), std::back_inserter(allButOneBookOfEach));
-  for (const auto [petMayBeDrawn, owned] : {std::pair{false, false}, {true, false}, {true, true}}) {
+  for (const auto& [petMayBeDrawn, owned] : {std::pair{false, false}, {true, false}, {true, true}}) {
     SCOPED_TRACE(Concat(petMayBeDrawn ? "with the pet" : "before the pet", owned ? ", lacking one book of each" : ""));
     std::map<std::string, double> promised = PromisedOdds(petMayBeDrawn);
     if (owned) {
