@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "catalog/inventory_rule_service.h"
 #include "economy/lottery_service.h"
+#include "online/save_upload_client.h"
 #include "server/server_store.h"
 #include "uikit/label.h"
 
@@ -42,6 +43,13 @@ struct LotteryJourney : Journey {
     return game->Saved().lottery.Counters();
   }
 
+  /// The server forgets every save, as after its database was lost.
+  void LoseDatabase() {
+    server.Stop();
+    std::filesystem::remove(server.DatabaseFile());
+    server.Restart();
+  }
+
   /// Sets the server's database aside, or puts a copy set aside back, as a restore from a backup would.
   void CopyDatabase(const Path& from, const Path& to) {
     server.Stop();
@@ -54,9 +62,7 @@ TEST_F(LotteryJourney, AServerRestartedEmptyInTheMiddleOfARunLowersNothing) {
   EXPECT_EQ(DrawTen(), AfterDraws(10));
   EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
 
-  server.Stop();
-  std::filesystem::remove(server.DatabaseFile());
-  server.Restart();
+  LoseDatabase();
   EXPECT_EQ(DrawTen(), AfterDraws(20));
   // The refused draw, the upload that it asked for, and the draw.
   EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
@@ -84,6 +90,78 @@ TEST_F(LotteryJourney, AServerThatDrawsOnAnOlderCopyLowersNothingAndIsBroughtUpT
     account = store.LotteryAccountOf({saved.identity.saveCode, saved.identity.deviceId});
   });
   EXPECT_EQ(account.counters, saved.lottery.Counters());
+}
+
+TEST_F(LotteryJourney, AnotherDeviceThatTookTheCodeOnALostServerGivesThePlayerANewCode) {
+  EXPECT_EQ(DrawTen(), AfterDraws(10));
+  const std::string code = game->Saved().identity.saveCode;
+  LoseDatabase();
+  // The first to bring the code after the loss holds it.
+  PlayerState stranger = Champion();
+  stranger.identity.saveCode = code;
+  const TemporaryDirectory elsewhere;
+  ConnectedGame second(elsewhere.Root(), server, serverClock, stranger);
+  second.Play({"SettingsButton", "UploadButton"});
+  ASSERT_EQ(second.TextAt("SettingsDialog/Panel/StatusText"), "上传成功 " + code);
+
+  // The refused draw, an upload that meets the conflict and one under a new code, and the draw.
+  EXPECT_EQ(DrawTen(), AfterDraws(20));
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 3);
+  EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), 3);
+  const PlayerState saved = game->Saved();
+  EXPECT_NE(saved.identity.saveCode, code);
+  EXPECT_EQ(CountTool(saved, kLotteryTicketItemId), 80);
+  EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+}
+
+TEST_F(LotteryJourney, ARefusalThatTheUploadCannotMendLeavesTheSaveAsItWas) {
+  const auto refusal = [](int status, std::string_view message, std::string_view code) {
+    return HttpResponse{.statusCode = status,
+                        .body = Concat(R"({"success":false,"message":")", message, R"(","errorCode":")", code, R"("})"),
+                        .error = Concat("HTTP ", status)};
+  };
+  struct Case {
+    const char* name;
+    std::optional<HttpResponse> draw;
+    std::optional<HttpResponse> upload;
+    std::string shown;
+    std::ptrdiff_t uploads;
+    std::ptrdiff_t draws;
+  };
+  const std::vector<Case> cases{
+      // The server lost the save again between the upload and the draw: a failed draw, as any other.
+      {"refused again after the upload", refusal(404, "请先上传存档", kSaveNotFoundErrorCode), {}, "境界不足", 2, 3},
+      // Every code it tries is taken: the upload's own failure, which clears nothing.
+      {"the upload meets three conflicts",
+       {},
+       refusal(409, "存档码已被其他设备使用", kSaveCodeConflictErrorCode),
+       "存档码已被其他设备使用",
+       1 + SaveUploadClient::kMaxUploadAttempts,
+       2},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    LoseDatabase();
+    Start(LongTimePlayer());
+    EXPECT_EQ(DrawTen(), AfterDraws(10));
+    LoseDatabase();
+    game->Answer(kLotteryDrawEndpoint, test.draw);
+    game->Answer(kUploadEndpoint, test.upload);
+    game->Play({"LotteryButton", "DrawTenButton"});
+    EXPECT_TRUE(game->Shows(test.shown));
+    EXPECT_EQ(game->CountRequests(kUploadEndpoint), test.uploads);
+    EXPECT_EQ(game->CountRequests(kLotteryDrawEndpoint), test.draws);
+    EXPECT_TRUE(game->IsInteractable("DrawTenButton"));
+    const PlayerState saved = game->Saved();
+    EXPECT_EQ(saved.lottery.Counters(), AfterDraws(10));
+    EXPECT_EQ(CountTool(saved, kLotteryTicketItemId), 90);
+
+    // Once the server answers again, the next ten-draw is made.
+    game->Answer(kLotteryDrawEndpoint, std::nullopt);
+    game->Answer(kUploadEndpoint, std::nullopt);
+    game->Play({"LotteryPanel/Panel/CloseButton"});
+    EXPECT_EQ(DrawTen(), AfterDraws(20));
+  }
 }
 
 std::string RewardLine(const InventoryItemGrant& prize) { return LotteryService::BuildRewardLine(prize); }
