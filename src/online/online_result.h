@@ -17,6 +17,7 @@ struct OnlineResult {
   bool IsLocked() const { return errorCode == kSaveLockedErrorCode; }
   bool IsDeleted() const { return errorCode == kSaveDeletedErrorCode; }
   bool IsSaveCodeConflict() const { return errorCode == kSaveCodeConflictErrorCode; }
+  bool IsSaveNotFound() const { return errorCode == kSaveNotFoundErrorCode; }
 };
 
 }  // namespace Halvenor

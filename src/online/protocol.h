@@ -37,6 +37,8 @@ inline constexpr std::string_view kSaveLockedErrorCode = "SAVE_LOCKED";
 inline constexpr std::string_view kSaveDeletedErrorCode = "SAVE_DELETED";
 inline constexpr std::string_view kSaveDeviceReboundErrorCode = "SAVE_DEVICE_REBOUND";
 inline constexpr std::string_view kSaveCodeConflictErrorCode = "SAVE_CODE_CONFLICT";
+/// The server holds no save of this code for this device. Refused a draw so, the game uploads and draws once more.
+inline constexpr std::string_view kSaveNotFoundErrorCode = "SAVE_NOT_FOUND";
 
 /// The command to delete the local save. With `kServerLockMessage` as its message, it locks the save instead.
 inline constexpr std::string_view kClearLocalSaveAction = "ClearLocalSave";

@@ -48,12 +48,20 @@ void NoteOwned(LotteryAccount& account, std::string_view skillId) {
   if (!skillId.empty() && !Owns(account, skillId)) account.ownedSkillIds.emplace_back(skillId);
 }
 
-/// A guaranteed prize is a book that the player lacks, while there is one.
-InventoryItemGrant PickPreferringNewBooks(const LotteryAccount& account, Prizes prizes, Random& random) {
-  InventoryItemGrant prize = prizes[random.Index(prizes.size())];
-  if (!Owns(account, SkillOf(prize))) return prize;
-  std::erase_if(prizes, [&](const auto& other) { return SkillOf(other).empty() || Owns(account, SkillOf(other)); });
-  return prizes.empty() ? prize : prizes[random.Index(prizes.size())];
+/// `landed` itself, unless it is a book that the player owns and `tier` holds one that they lack: then one of those.
+/// So a tier keeps its chance, and each of its books the chance that the pool shows, until a duplicate would come.
+InventoryItemGrant NewBookFirst(const LotteryAccount& account, Prizes tier, InventoryItemGrant landed, Random& random) {
+  if (SkillOf(landed).empty() || !Owns(account, SkillOf(landed))) return landed;
+  std::erase_if(tier, [&](const auto& other) { return SkillOf(other).empty() || Owns(account, SkillOf(other)); });
+  return tier.empty() ? landed : tier[random.Index(tier.size())];
+}
+
+/// The guaranteed prize: an ultra-rare book, one that the player lacks while there is one.
+InventoryItemGrant GuaranteedPrize(const LotteryAccount& account, Random& random) {
+  Prizes books = LotteryService::UltraRareRewards();
+  std::erase_if(books, [](const auto& prize) { return SkillOf(prize).empty(); });
+  InventoryItemGrant landed = books[random.Index(books.size())];
+  return NewBookFirst(account, std::move(books), std::move(landed), random);
 }
 
 /// The pool of a draw, which holds the pet only once it may be drawn.
@@ -85,18 +93,22 @@ InventoryItemGrant RollPrize(LotteryAccount& account, Random& random) {
   if (counters.ultraRareSkillPityProgress >= LotteryState::kUltraRarePityPeriod) {
     counters.ultraRareSkillPityProgress = 0;
     counters.ultraRareSkillPityClaimed = 1;
-    return PickPreferringNewBooks(account, LotteryService::UltraRareRewards(), random);
+    return GuaranteedPrize(account, random);
   }
   const auto [tier, prize] = RollPool(PoolFor(counters), random);
   if (tier.kind == LotteryTierKind::UltraRare) counters.ultraRareSkillPityProgress = 0;
-  return prize;
+  // Every book promises new books first, and a column holds none.
+  if (tier.kind == LotteryTierKind::Column) return prize;
+  return NewBookFirst(account, tier.prizes, prize, random);
 }
 
 }  // namespace
 
 void LotteryAccount::TakeIn(const PlayerState& uploaded) {
   const Counters& theirs = uploaded.lottery.Counters();
-  counters = Combine(theirs.lotteryDrawCount > counters.lotteryDrawCount ? theirs : counters,
+  // With as many draws as the server, the save has nothing older: a server that had drawn on an older copy of it learns
+  // the device's counters again.
+  counters = Combine(theirs.lotteryDrawCount >= counters.lotteryDrawCount ? theirs : counters,
                      theirs.lotteryExchangeSpentPoints >= counters.lotteryExchangeSpentPoints ? theirs : counters);
 
   ownedSkillIds.clear();

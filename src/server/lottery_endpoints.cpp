@@ -20,9 +20,12 @@ Reply Config() {
 Reply Draw(const RequestContext& context, const LotteryDrawRequest& request) {
   if (request.drawCount != 1 && request.drawCount != 10) return Refuse(kMalformedRequest);
   const SaveIdentity identity{request.saveCode, request.deviceId};
-  // A conflict would clear the player's save. After a lost database the rightful device may well be the second to
-  // bring its code, so it draws on its own account until an upload gives it a new one.
   if (const auto refusal = context.CheckPlayer(identity)) return Refuse(*refusal);
+  // The answer's counters replace the device's, so they must grow from the device's own: a server that has lost the
+  // save, or never had it, would start them again from nothing. The device uploads and asks again. A conflict would
+  // clear the player's save, and after a lost database the rightful device may well be the second to bring its code,
+  // so a device that does not hold the code is told the same, and its upload then renews the code.
+  if (context.store.FindBoundDevice(identity.saveCode) != identity.deviceId) return Refuse(kSaveNotFound);
 
   LotteryAccount account = context.store.LotteryAccountOf(identity);
   LotteryDrawResponse response{.message = "抽奖成功", .saveCode = identity.saveCode};

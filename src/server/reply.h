@@ -33,6 +33,7 @@ inline constexpr Refusal kSaveLocked{403, kSaveLockedErrorCode, kServerLockMessa
 inline constexpr Refusal kSaveDeleted{410, kSaveDeletedErrorCode, kSaveDeletedMessage};
 inline constexpr Refusal kSaveDeviceRebound{409, kSaveDeviceReboundErrorCode, "存档已在其他设备恢复"};
 inline constexpr Refusal kSaveCodeConflict{409, kSaveCodeConflictErrorCode, "存档码已被其他设备使用"};
+inline constexpr Refusal kSaveNotFound{404, kSaveNotFoundErrorCode, "请先上传存档"};
 inline constexpr Refusal kClientTooOld{426, kClientVersionUnsupportedErrorCode, kClientVersionUnsupportedMessage};
 inline constexpr Refusal kMalformedRequest{400, "MALFORMED_REQUEST", "请求无效"};
 inline constexpr Refusal kUnknownEndpoint{404, "UNKNOWN_ENDPOINT", "请求无效"};

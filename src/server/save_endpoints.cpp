@@ -9,7 +9,6 @@
 namespace Halvenor::SaveEndpoints {
 namespace {
 
-constexpr Refusal kNotUploaded{404, "SAVE_NOT_FOUND", "请先上传存档"};
 constexpr Refusal kWrongCodeOrPassword{403, "RECOVERY_REFUSED", "存档码或恢复密码错误"};
 constexpr Refusal kTooManyGuesses{429, "RECOVERY_BARRED", "错误次数过多，请稍后再试"};
 
@@ -82,7 +81,7 @@ Reply SetRecoveryPassword(const RequestContext& context, const SaveRecoveryPassw
   const std::string_view password = Trim(request.recoveryPassword);
   if (!IsValidRecoveryPassword(password)) return Refuse(kMalformedRequest);
   if (const auto refusal = context.CheckHolder({request.saveCode, request.deviceId})) return Refuse(*refusal);
-  if (!context.store.FindBoundDevice(request.saveCode)) return Refuse(kNotUploaded);
+  if (!context.store.FindBoundDevice(request.saveCode)) return Refuse(kSaveNotFound);
 
   context.store.PutPassword(request.saveCode, RecoveryPassword::Create(password));
   return Accept(SaveRecoveryPasswordSetResponse{.message = "恢复密码已设置"});

@@ -43,11 +43,38 @@ std::optional<std::string> Run(SQLite::Database& database, const char* sql, cons
   return statement.getColumn(0).getString();
 }
 
+[[noreturn]] void ThrowFor(const char* action, const Path& path) {
+  throw std::system_error(errno, std::generic_category(), Concat("cannot ", action, " ", path.native()));
+}
+
+/// Makes `directory`, and any of its parents that is missing, for its owner alone whatever the umask.
+void CreatePrivateDirectory(const Path& directory) {
+  if (mkdir(directory.c_str(), S_IRWXU) == 0) {
+    // A umask may take even the owner's rights.
+    if (chmod(directory.c_str(), S_IRWXU) != 0) ThrowFor("protect", directory);
+    return;
+  }
+  if (errno == EEXIST) return;
+  if (errno != ENOENT || directory.parent_path() == directory) ThrowFor("create", directory);
+  CreatePrivateDirectory(directory.parent_path());
+  CreatePrivateDirectory(directory);
+}
+
+/// Makes the database's `directory` its owner's alone, creating it when it is missing: whoever may write to it could
+/// replace the database. As with the file, a directory of another owner keeps its mode.
+void KeepDirectoryPrivate(const Path& directory) {
+  CreatePrivateDirectory(directory);
+  struct stat status{};
+  if (stat(directory.c_str(), &status) != 0) ThrowFor("inspect", directory);
+  if (S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU)
+    chmod(directory.c_str(), S_IRWXU);
+}
+
 /// Makes `file` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file for an
 /// empty database, and gives its journals the database's mode.
 void KeepPrivate(const Path& file) {
   const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), Concat("cannot open ", file.native()));
+  if (descriptor < 0) ThrowFor("open", file);
   // An older server made it readable by all. A file of another owner keeps its mode, and SQLite then tells if it
   // cannot use it.
   fchmod(descriptor, S_IRUSR | S_IWUSR);
@@ -75,7 +102,7 @@ void ServerStore::Transact(const Path& file, Log& log, const std::function<void(
 }
 
 void ServerStore::TransactOnce(const Path& file, const std::function<void(ServerStore&)>& work) {
-  std::filesystem::create_directories(file.parent_path());
+  KeepDirectoryPrivate(file.parent_path());
   KeepPrivate(file);
   // Opening costs little beside a request, and an idle server then holds neither a file nor a page cache.
   SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds);

@@ -1,5 +1,7 @@
 #include "shell/lottery_flow.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "online/lottery_online_client.h"
 #include "save/save_data_validator.h"
@@ -49,10 +51,22 @@ Routine<std::optional<SaveUploadResult>> UploadBeforeDraw(GameSession& session) 
   }
 }
 
+bool HoldsAnUltraRarePrize(const std::vector<InventoryItemGrant>& rewards) {
+  const std::vector<InventoryItemGrant> ultraRare = LotteryService::UltraRareRewards();
+  return std::ranges::any_of(rewards, [&](const auto& reward) { return std::ranges::count(ultraRare, reward) > 0; });
+}
+
 Routine<LotteryOnlineDrawResult> Draw(GameSession& session, int count) {
   const LotteryState before = session.state.lottery;
   const LotteryOnlineClient client(session.server);
   LotteryOnlineDrawResult draw = co_await client.Draw(session.state, count);
+  if (!draw.success) co_return draw;
+  const ServerLotteryStateSnapshot raised =
+      before.NoLowerAfterDraws(count, HoldsAnUltraRarePrize(draw.rewards), draw.state);
+  // The server drew on an older copy of the save, as from a backup of its database. It gets this one before it draws
+  // again.
+  if (raised != draw.state) session.uploadedBeforeDraw.reset();
+  draw.state = raised;
   // The shop stays open while the answer is on its way. A ledger that does not add up could never be saved again.
   const ServerLotteryStateSnapshot merged = session.state.lottery.WithPurchasesSince(before, draw.state);
   if (SaveDataValidator::IsExchangeLedgerSound(merged)) draw.state = merged;
@@ -72,19 +86,30 @@ void ApplyDraw(GameSession& session, int count, const LotteryOnlineDrawResult& d
   if (!allStored) session.screen.messages.ShowFailure(kBagFullMessage);
 }
 
-Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
-  LotteryPanel& panel = *session.screen.lotteryPanel;
-  panel.SetDrawButtonsInteractable(false);
-  if (const std::optional<SaveUploadResult> upload = co_await UploadBeforeDraw(session)) {
-    if (upload->IsClientVersionUnsupported()) {
-      RefuseClientVersion(session, upload->message);
-      co_return;
-    }
-    if (!ObeyErrorCode(session, *upload)) DisplayLotteryNetworkFailure(session, upload->message);
-    panel.SetDrawButtonsInteractable(true);
-    co_return;
+/// Uploads before a draw where the server may lack what the device holds. False when the upload failed, which has
+/// then been reported and obeyed.
+Routine<bool> UploadFirst(GameSession& session) {
+  const std::optional<SaveUploadResult> upload = co_await UploadBeforeDraw(session);
+  if (!upload) co_return true;
+  if (upload->IsClientVersionUnsupported()) {
+    RefuseClientVersion(session, upload->message);
+    co_return false;
   }
-  const LotteryOnlineDrawResult draw = co_await Draw(session, count);
+  if (!ObeyErrorCode(session, *upload)) DisplayLotteryNetworkFailure(session, upload->message);
+  session.screen.lotteryPanel->SetDrawButtonsInteractable(true);
+  co_return false;
+}
+
+Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
+  session.screen.lotteryPanel->SetDrawButtonsInteractable(false);
+  if (!co_await UploadFirst(session)) co_return;
+  LotteryOnlineDrawResult draw = co_await Draw(session, count);
+  if (draw.IsSaveNotFound()) {
+    // The server has lost the save, or another device holds its code, and draws only on the save itself.
+    session.uploadedBeforeDraw.reset();
+    if (!co_await UploadFirst(session)) co_return;
+    draw = co_await Draw(session, count);
+  }
   if (draw.success) {
     ApplyDraw(session, count, draw);
   } else if (draw.IsClientVersionUnsupported()) {
@@ -92,7 +117,7 @@ Routine<> OnlineLotteryDrawRoutine(GameSession& session, int count) {
   } else if (!ObeyErrorCode(session, draw)) {
     DisplayLotteryNetworkFailure(session);
   }
-  panel.SetDrawButtonsInteractable(!draw.IsClientVersionUnsupported());
+  session.screen.lotteryPanel->SetDrawButtonsInteractable(!draw.IsClientVersionUnsupported());
 }
 
 Routine<> FetchLotteryConfigRoutine(GameSession& session) {

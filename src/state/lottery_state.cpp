@@ -99,4 +99,31 @@ Snapshot LotteryState::WithPurchasesSince(const LotteryState& earlier, const Sna
   return merged;
 }
 
+Snapshot LotteryState::NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn, const Snapshot& snapshot) const {
+  Snapshot raised = Normalized(snapshot);
+  const auto atLeast = [&](std::int64_t Snapshot::* counter, std::int64_t added) {
+    raised.*counter = std::max(raised.*counter, AddCapped(counters_.*counter, added));
+  };
+  atLeast(&Snapshot::lotteryDrawCount, drawCount);
+  atLeast(&Snapshot::fairyPetStage6PityProgress, drawCount);
+  if (!ultraRareDrawn) atLeast(&Snapshot::ultraRareSkillPityProgress, drawCount);
+  for (const auto counter : {&Snapshot::ultraRareSkillPityClaimed, &Snapshot::ultraRareSkillPityDebt,
+                             &Snapshot::cultivationBoost100xPityDebt, &Snapshot::extremeRealmTokenPityDebt,
+                             &Snapshot::breakLimitRealmTokenPityDebt, &Snapshot::cultivationBoost100xPityProgress,
+                             &Snapshot::extremeRealmTokenPityProgress, &Snapshot::breakLimitRealmTokenPityProgress,
+                             &Snapshot::fairyPetStage7PityProgress}) {
+    atLeast(counter, 0);
+  }
+
+  // A ledger that lacks what was spent here, or the points held here, is the device's own with the draws' points.
+  const std::int64_t points = AddCapped(counters_.lotteryExchangePoints, drawCount);
+  if (raised.lotteryExchangeSpentPoints < counters_.lotteryExchangeSpentPoints ||
+      raised.lotteryExchangePoints < points) {
+    CopyLedger(counters_, raised);
+    raised.lotteryExchangePoints = std::min(
+        points, raised.lotteryDrawCount - raised.lotteryExchangeDrawBaseline - raised.lotteryExchangeSpentPoints);
+  }
+  return raised;
+}
+
 }  // namespace Halvenor

@@ -51,6 +51,12 @@ class LotteryState {
   ServerLotteryStateSnapshot WithPurchasesSince(const LotteryState& earlier,
                                                 const ServerLotteryStateSnapshot& snapshot) const;
 
+  /// `snapshot`, the counters after `drawCount` draws from this state, raised wherever it is behind them: a server that
+  /// drew on an older copy of the save must not take back what this device held. Each draw adds one to the draws, the
+  /// points and the pity progress, and `ultraRareDrawn` lets the ultra-rare progress start again.
+  ServerLotteryStateSnapshot NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn,
+                                               const ServerLotteryStateSnapshot& snapshot) const;
+
   bool operator==(const LotteryState&) const = default;
 
  private:

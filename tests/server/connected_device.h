@@ -29,8 +29,10 @@ struct ConnectedDevice : OnlineDevice<CurlHttpClient> {
     return Run(download.SetRecoveryPassword(state, password));
   }
 
+  /// As the game draws: a server that does not hold the save is given it, and asked once more.
   LotteryOnlineDrawResult Draw(int count) {
-    const LotteryOnlineDrawResult result = Run(lottery.Draw(state, count));
+    LotteryOnlineDrawResult result = Run(lottery.Draw(state, count));
+    if (result.IsSaveNotFound() && Upload().success) result = Run(lottery.Draw(state, count));
     if (result.success) state.ApplyServerLotteryDraw(count, result.rewards, result.state);
     return result;
   }

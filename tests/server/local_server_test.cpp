@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,6 +155,33 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedAcrossAKillAndStopsCleanly) {
   after.state.identity = before.state.identity;
   EXPECT_EQ(after.Draw(1).state.lotteryDrawCount, 11);
   EXPECT_EQ(second.End(SIGTERM), 0);
+}
+
+TEST(ServerProgram, KeepsItsDirectoryToTheUserWhateverTheUmask) {
+  using enum std::filesystem::perms;
+  // One that lets all do all, and one that would even keep the owner from writing.
+  for (const mode_t mask : {0000, 0277}) {
+    SCOPED_TRACE(mask);
+    const TemporaryDirectory directory;
+    const Path made = directory.Root() / "made" / "data";
+    const Path older = directory.Root() / "older";
+    std::filesystem::create_directory(older);
+    std::filesystem::permissions(older, all);
+    struct Umask {
+      mode_t before;
+      ~Umask() { umask(before); }
+    };
+    for (const Path& data : {made, older}) {
+      const Umask restore{umask(mask)};
+      ServerProcess server(data);
+      ConnectedDevice player(server.Url());
+      EXPECT_TRUE(player.Upload().success);
+    }
+    for (const Path& data : {made.parent_path(), made, older}) {
+      EXPECT_EQ(std::filesystem::status(data).permissions(), owner_all) << data;
+    }
+    EXPECT_EQ(std::filesystem::status(made / kServerDatabaseFileName).permissions(), owner_read | owner_write);
+  }
 }
 
 }  // namespace

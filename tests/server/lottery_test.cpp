@@ -86,21 +86,61 @@ std::map<std::string, double> PromisedOdds(bool petMayBeDrawn) {
   return odds;
 }
 
+std::string_view SkillOf(const InventoryItemGrant& book) {
+  return InventoryRuleService::TryGetSkillBookInfo(book.itemId).value_or(SkillBookInfo{}).skillId;
+}
+
+/// The skills of the books in `prizes`, but the last book.
+std::vector<std::string> AllButTheLastBook(const std::vector<InventoryItemGrant>& prizes) {
+  std::vector<std::string> skills;
+  for (const InventoryItemGrant& prize : prizes) {
+    if (!SkillOf(prize).empty()) skills.emplace_back(SkillOf(prize));
+  }
+  skills.pop_back();
+  return skills;
+}
+
+std::string Key(const InventoryItemGrant& prize) { return Concat(prize.itemId, " x", prize.quantity); }
+
+/// `odds` for a player who owns the books of `owned`: each owned book's share goes to the one book of its group that
+/// they lack, which is the group's last.
+std::map<std::string, double> WithOwnedBooks(std::map<std::string, double> odds,
+                                             const std::vector<InventoryItemGrant>& group) {
+  const std::vector<std::string> owned = AllButTheLastBook(group);
+  const auto lacking = std::ranges::find_if(group, [&](const auto& prize) {
+    return !SkillOf(prize).empty() && std::ranges::count(owned, SkillOf(prize)) == 0;
+  });
+  for (const InventoryItemGrant& prize : group) {
+    if (SkillOf(prize).empty() || std::ranges::count(owned, SkillOf(prize)) == 0) continue;
+    odds[Key(*lacking)] += std::exchange(odds[Key(prize)], 0);
+  }
+  return odds;
+}
+
 TEST(LotteryAccount, DrawsEachPrizeAtTheOddsThatTheWindowShows) {
   constexpr int kDraws = 100'000;
   SeededRandom dice(2024);
-  for (const bool petMayBeDrawn : {false, true}) {
-    SCOPED_TRACE(petMayBeDrawn ? "with the pet" : "before the pet");
-    const std::map<std::string, double> promised = PromisedOdds(petMayBeDrawn);
+  std::vector<std::string> allButOneBookOfEach = AllButTheLastBook(LotteryService::RareRewards());
+  std::ranges::copy(AllButTheLastBook(LotteryService::UltraRareRewards()), std::back_inserter(allButOneBookOfEach));
+  for (const auto& [petMayBeDrawn, owned] : {std::pair{false, false}, {true, false}, {true, true}}) {
+    SCOPED_TRACE(Concat(petMayBeDrawn ? "with the pet" : "before the pet", owned ? ", lacking one book of each" : ""));
+    std::map<std::string, double> promised = PromisedOdds(petMayBeDrawn);
+    if (owned) {
+      promised =
+          WithOwnedBooks(WithOwnedBooks(promised, LotteryService::RareRewards()), LotteryService::UltraRareRewards());
+    }
     std::map<std::string, int> drawn;
     LotteryAccount account;
     for (int draw = 0; draw < kDraws; ++draw) {
       // Ordinary draws only: the guarantees have a test of their own.
       account.counters.ultraRareSkillPityProgress = 0;
       account.counters.fairyPetStage6PityProgress = petMayBeDrawn ? LotteryAccount::kDrawsBeforeFairyPet : 0;
+      // Otherwise each book drawn counts as owned from then on.
+      if (owned) account.ownedSkillIds = allButOneBookOfEach;
       const InventoryItemGrant prize = account.Draw(dice);
-      ++drawn[Concat(prize.itemId, " x", prize.quantity)];
+      ++drawn[Key(prize)];
     }
+    std::erase_if(promised, [](const auto& prize) { return prize.second == 0; });
     EXPECT_EQ(drawn.size(), promised.size());
     double total = 0;
     for (const auto& [prize, odds] : promised) {
@@ -135,16 +175,50 @@ TEST(LotteryAccount, AGuaranteedPrizeIsABookThatThePlayerLacks) {
   LotteryAccount account;
   account.TakeIn(state);
 
-  // The dice first point at an owned book, then at the first of the books that are not.
-  const auto guaranteed = [&](std::int64_t book) {
+  // The dice first point at one of the eight books, then, when it is owned, at one of the books that are not.
+  const auto guaranteed = [&](std::initializer_list<std::int64_t> draws) {
     account.counters.ultraRareSkillPityProgress = LotteryState::kUltraRarePityPeriod;
-    ScriptedRandom dice{book, 0};
-    return account.Draw(dice).itemId;
+    ScriptedRandom dice(draws);
+    const std::string prize = account.Draw(dice).itemId;
+    EXPECT_TRUE(dice.Exhausted());
+    return prize;
   };
-  EXPECT_EQ(guaranteed(0), "tool:SkillBook:JiMieFenTianJing:100");
-  EXPECT_EQ(guaranteed(1), "tool:SkillBook:WanJieBuMieTi:100");
+  EXPECT_EQ(guaranteed({0, 0}), "tool:SkillBook:JiMieFenTianJing:100");
+  EXPECT_EQ(guaranteed({1, 0}), "tool:SkillBook:WanJieBuMieTi:100");
+  EXPECT_EQ(guaranteed({7}), "tool:SkillBook:WuWangShengDaoShu:100");
   EXPECT_EQ(account.counters.ultraRareSkillPityProgress, 0);
   EXPECT_EQ(account.counters.ultraRareSkillPityClaimed, 1);
+  // Once all eight are owned, a book all the same, and never the card.
+  for (int lacking = 3; lacking > 0; --lacking) guaranteed({0, 0});
+  SeededRandom dice(3);
+  for (int draw = 0; draw < 100; ++draw) {
+    account.counters.ultraRareSkillPityProgress = LotteryState::kUltraRarePityPeriod;
+    EXPECT_THAT(account.Draw(dice).itemId, testing::StartsWith("tool:SkillBook:"));
+  }
+}
+
+TEST(LotteryAccount, ABookThatThePlayerOwnsGivesWayToOneOfItsQualityThatTheyLack) {
+  LotteryAccount account;
+  for (const auto& group : {LotteryService::RareRewards(), LotteryService::UltraRareRewards()}) {
+    std::ranges::copy(AllButTheLastBook(group), std::back_inserter(account.ownedSkillIds));
+  }
+  account.counters.fairyPetStage6PityProgress = LotteryAccount::kDrawsBeforeFairyPet;
+  const auto draw = [&](std::initializer_list<std::int64_t> draws) {
+    ScriptedRandom dice(draws);
+    const std::string prize = account.Draw(dice).itemId;
+    EXPECT_TRUE(dice.Exhausted());
+    return prize;
+  };
+  // Cards and the pet token are what they are.
+  EXPECT_EQ(draw({8'000}), kCultivationBoost100xCardItemId);
+  EXPECT_EQ(draw({69'000}), kCultivationBoost30xCardItemId);
+  EXPECT_EQ(draw({98'999}), kFairyPetStage6TokenItemId);
+  // An owned book: the lacking one of its quality, which counts as owned from then on.
+  EXPECT_EQ(draw({9'000, 0}), "tool:SkillBook:DaoYuanJiaChi:100");
+  EXPECT_EQ(draw({9'000}), "tool:SkillBook:BiLuoFenXiaoGong:100");
+  EXPECT_EQ(draw({59'000}), "tool:SkillBook:DaoYuanJiaChi:100");
+  EXPECT_EQ(draw({0, 0}), "tool:SkillBook:WuWangShengDaoShu:100");
+  EXPECT_EQ(draw({0}), "tool:SkillBook:HongMengGuiYiJue:100");
 }
 
 TEST(LotteryAccount, CountersStayValidWhateverValidSavesArrive) {
@@ -169,6 +243,25 @@ TEST(LotteryAccount, CountersStayValidWhateverValidSavesArrive) {
   }
 }
 
+TEST(LotteryAccount, AnUploadWithAsManyDrawsBringsItsCounters) {
+  // The server drew on an older copy of the save, whose guarantees were further behind, as many times as the device.
+  PlayerState uploaded = PlayerWithDraws(1000);
+  Counters counters = uploaded.lottery.Counters();
+  counters.ultraRareSkillPityProgress = 300;
+  uploaded.lottery.SetCounters(counters);
+  LotteryAccount account;
+  account.counters = counters;
+  account.counters.ultraRareSkillPityProgress = 40;
+
+  account.TakeIn(uploaded);
+  EXPECT_EQ(account.counters, uploaded.lottery.Counters());
+  // Draws that the device never heard of are the server's to keep.
+  account.counters.lotteryDrawCount = account.counters.lotteryExchangePoints = 1001;
+  account.counters.ultraRareSkillPityProgress = 0;
+  account.TakeIn(uploaded);
+  EXPECT_EQ(account.counters.ultraRareSkillPityProgress, 0);
+}
+
 using OnlineLottery = ServerTest;
 
 TEST_F(OnlineLottery, ShowsThePoolThatItDrawsFrom) {
@@ -181,6 +274,25 @@ TEST_F(OnlineLottery, ShowsThePoolThatItDrawsFrom) {
   for (const InventoryItemGrant& prize : result.rewards) EXPECT_NE(TierOf(prize), "none");
   for (const int count : {-1, 0, 2, 1000}) EXPECT_FALSE(player.Draw(count).success);
   EXPECT_EQ(player.Draw(1).state.lotteryDrawCount, 11);
+}
+
+TEST_F(OnlineLottery, DrawsOnlyOnASaveThatItHoldsForThatDevice) {
+  player.state = PlayerWithDraws(3000);
+  const auto refusalTo = [](ConnectedDevice& device) {
+    return device.Run(device.lottery.Draw(device.state, 1)).errorCode;
+  };
+  EXPECT_EQ(refusalTo(player), kSaveNotFoundErrorCode);
+  ASSERT_TRUE(player.Upload().success);
+  ConnectedDevice another(server.Url());
+  another.state.identity.saveCode = player.SaveCode();
+  EXPECT_EQ(refusalTo(another), kSaveNotFoundErrorCode);
+  EXPECT_EQ(player.Draw(10).state.lotteryDrawCount, 3010);
+
+  server.Stop();
+  std::filesystem::remove(server.DatabaseFile());
+  server.Restart();
+  EXPECT_EQ(refusalTo(player), kSaveNotFoundErrorCode);
+  EXPECT_EQ(player.Draw(10).state.lotteryDrawCount, 3020);
 }
 
 TEST_F(OnlineLottery, AnUploadBringsItsSpendingAndTheDrawsThatTheServerLacks) {
