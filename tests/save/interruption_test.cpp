@@ -245,6 +245,28 @@ TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
   });
 }
 
+TEST(Interruption, ASaveSetAsideByARunThatStoppedIsAnnouncedAtTheNextStartOnce) {
+  Installation prepared;
+  PlayerState state = PlayerWithCrystals(kOld);
+  prepared.saves.Save(state);
+  prepared.files.Remove(prepared.guardPath);
+  prepared.files.CutPower(~std::uint64_t{0});
+
+  // The run stops somewhere between finding the save untrusted and telling the player.
+  AtEveryOperation(prepared.files, [&](Installation& game) {
+    game.saves.Load();
+    for (const FakeFileSystem& disk : Aftermaths(game.files)) {
+      Installation restarted(disk);
+      EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+      EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+      EXPECT_FALSE(restarted.saves.TakeBackupNotice());
+      Installation third(restarted.files);
+      EXPECT_EQ(third.LoadCrystals(), std::nullopt);
+      EXPECT_FALSE(third.saves.TakeBackupNotice());
+    }
+  });
+}
+
 TEST(Interruption, AMoveThatFailsLeavesNoEmptyBackupToCountAmongTheKept) {
   Installation prepared;
   PlayerState state = PlayerWithCrystals(kOld);
