@@ -6,6 +6,7 @@
 #include "catalog/game_tables.h"
 #include "host/desktop_host.h"
 #include "server/local_server.h"
+#include "shell/main_game_layout_controller.h"
 #include "shell/privacy_policy.h"
 
 namespace Halvenor {
@@ -31,6 +32,10 @@ class Game {
   /// Builds the scene, which loads the save and shows the first screen.
   void Start();
 
+  /// The player has quit: a save that failed is tried once more. Throws `HostError`, which tells the player where and
+  /// why, when the last changes still cannot be saved.
+  void FinishSaving();
+
  private:
   void HostLocalServer(std::uint64_t seed);
 
@@ -40,6 +45,7 @@ class Game {
   DesktopHost host_;
   std::optional<LocalServer> server_;
   std::string serverUrl_;
+  MainGameLayoutController* controller_ = nullptr;
 };
 
 }  // namespace Halvenor
