@@ -12,8 +12,6 @@ data=$work/data
 offline=http://127.0.0.1:9
 title=青岚渺境未能保存
 
-window_titled() { xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}'; }
-has_window() { [[ -n $(window_titled "$1") ]]; }
 failed_to_save() { grep -q 'Failed to write local save data' "$work/stderr"; }
 
 printf '%s\n' 'click AcceptButton' 'click NameInput' 'type 青岚' 'click CreateNameDialog/Panel/ConfirmButton' |
@@ -49,14 +47,8 @@ if [[ -n ${HALVENOR_SHOTS:-} ]] && command -v import >/dev/null; then
   sleep 1
   import -window "$box" "$HALVENOR_SHOTS/unsaved_changes.png"
 fi
-box_width=$(xwininfo -id "$box" | awk '/Width:/ {print $2}')
-box_height=$(xwininfo -id "$box" | awk '/Height:/ {print $2}')
+press_ok "$box" "$game"
 status=0
-for _ in $(seq 150); do
-  kill -0 "$game" 2>/dev/null || break
-  xdotool mousemove --window "$box" $((box_width / 2)) $((box_height - 76)) click 1 2>/dev/null || true
-  sleep 0.2
-done
 wait "$game" || status=$?
 [[ $status == 1 ]] || fail "expected status 1, got $status"
 tail -n 1 "$work/stderr" | grep -qF "halvenor: cannot save the last changes in $data: " ||
