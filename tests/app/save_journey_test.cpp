@@ -1,5 +1,8 @@
+#include <set>
+
 #include "app/connected_game.h"
 #include "host/data_directory.h"
+#include "host/disk_file_system.h"
 
 namespace Halvenor {
 namespace {
@@ -68,6 +71,56 @@ TEST_F(Journey, QuittingSavesWhatAFullDiskHeldBackOrSaysWhereAndWhy) {
   game->Disk().full = false;
   Start();
   EXPECT_EQ(game->Saved().realm.index, realm + 1);
+}
+
+/// The game's backups in `directory`, with what each holds.
+std::map<std::string, std::set<std::string>> GameBackups(const Path& directory) {
+  std::map<std::string, std::set<std::string>> backups;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsBackupName(name)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(entry))
+      backups[name].insert(DiskFileSystem().Read(file));
+  }
+  return backups;
+}
+
+TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
+  Start(Champion());
+  const Path save = directory.Root() / kSaveFileName;
+  const std::string original = DiskFileSystem().Read(save);
+  // The player's own copies, in folders whose names the game also starts with "backup-".
+  for (const char* folder : {"backup-2024", "backup-before-update"}) {
+    std::filesystem::create_directory(directory.Root() / folder);
+    std::filesystem::copy_file(save, directory.Root() / folder / kSaveFileName);
+  }
+  std::filesystem::remove(directory.Root() / kGuardFileName);
+
+  // The player puts the save back and starts again, time after time.
+  for (std::size_t attempt = 0; attempt <= kKeptBackups; ++attempt) {
+    SCOPED_TRACE(attempt);
+    if (attempt > 0) DiskFileSystem().Write(save, original);
+    Start();
+    EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    const auto backups = GameBackups(directory.Root());
+    ASSERT_EQ(backups.size(), 1U);
+    EXPECT_EQ(backups.begin()->second, std::set<std::string>{original});
+  }
+  for (const char* folder : {"backup-2024", "backup-before-update"}) {
+    EXPECT_EQ(DiskFileSystem().Read(directory.Root() / folder / kSaveFileName), original) << folder;
+  }
+
+  // A run that set a save aside but stopped before it could say so.
+  Start(Marked(7));
+  std::filesystem::remove(directory.Root() / kGuardFileName);
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+  Start();
+  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  Start();
+  EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
+  EXPECT_EQ(GameBackups(directory.Root()).size(), 2U);
 }
 
 }  // namespace
