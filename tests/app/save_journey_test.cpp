@@ -19,14 +19,14 @@ PlayerState Marked(std::int64_t crystals) {
 TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
   struct Upload {
     const char* name;
-    void (*make)(ConnectedGame& game);
+    void (*make)(ConnectedGame& running);
     /// An old version's automatic upload settles no training first, and so is the first to save.
     ServerSettings server;
   };
   const Upload uploads[]{
-      {"before a draw", [](ConnectedGame& game) { game.Play({"LotteryButton", "DrawOneButton"}); }},
-      {"manual", [](ConnectedGame& game) { game.Play({"SettingsButton", "UploadButton"}); }},
-      {"automatic", [](ConnectedGame& game) { game.Wait(600s); }, {.minimumClientVersion = "2.0"}},
+      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }},
+      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }},
+      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, {.minimumClientVersion = "2.0"}},
   };
   std::int64_t crystals = 1000;
   for (const auto& [name, make, settings] : uploads) {
