@@ -6,10 +6,11 @@
 #include "catalog/game_tables.h"
 #include "host/desktop_host.h"
 #include "server/local_server.h"
-#include "shell/main_game_layout_controller.h"
 #include "shell/privacy_policy.h"
 
 namespace Halvenor {
+
+class MainGameLayoutController;
 
 struct GameOptions {
   /// Empty for the player's own directory.
