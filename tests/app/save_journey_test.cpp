@@ -20,26 +20,29 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
   struct Upload {
     const char* name;
     void (*make)(ConnectedGame& running);
+    /// When the upload saves: at the second click, or when the automatic upload falls due.
+    Duration after;
     /// An old version's automatic upload settles no training first, and so is the first to save.
     ServerSettings server;
   };
   const Upload uploads[]{
-      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }},
-      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }},
-      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, {.minimumClientVersion = "2.0"}},
+      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }, 400ms},
+      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }, 400ms},
+      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, 600s, {.minimumClientVersion = "2.0"}},
   };
   std::int64_t crystals = 1000;
-  for (const auto& [name, make, settings] : uploads) {
+  for (const auto& [name, make, after, settings] : uploads) {
     SCOPED_TRACE(name);
     server.Restart(settings);
     Start(Marked(++crystals));
     const std::string playerName = game->TextAt("NameInfo");
     ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
+    const Duration start = game->clock.SinceStartup();
     make(*game);
     EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
     EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
 
-    game->Wait(5s);
+    game->Wait(start + after + 5s - game->clock.SinceStartup());
     const SaveLoadResult saved = game->Load();
     EXPECT_EQ(saved.status, SaveLoadStatus::Loaded);
     EXPECT_EQ(saved.playerState.crystals, crystals);
