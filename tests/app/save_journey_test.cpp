@@ -76,6 +76,41 @@ TEST_F(Journey, QuittingSavesWhatAFullDiskHeldBackOrSaysWhereAndWhy) {
   EXPECT_EQ(game->Saved().realm.index, realm + 1);
 }
 
+TEST_F(Journey, AnEarlierProductsSaveIsTakenBesideThePlayersOwnFoldersButNotOnceItIsKept) {
+  // The game's directory under its product's name, beside the earlier product's.
+  const Path data = directory.Root() / "青岚渺境";
+  const Path legacy = directory.Root() / "赤霄归墟";
+  game.emplace(data, server, serverClock, Marked(42));
+  game.reset();
+  std::filesystem::create_directory(legacy);
+  for (const std::string_view file : {kSaveFileName, kGuardFileName}) {
+    std::filesystem::rename(data / file, legacy / file);
+  }
+  std::filesystem::remove(data / "halvenor.preferences");
+  // A folder of the player's, whose name the game's backups also start with.
+  std::filesystem::create_directory(data / "backup-2024");
+  std::filesystem::copy_file(legacy / kSaveFileName, data / "backup-2024" / kSaveFileName);
+
+  const auto restart = [&] {
+    game.emplace(data, server, serverClock, std::nullopt);
+    if (game->IsVisible("AcceptButton")) game->Play({"AcceptButton"});
+  };
+  restart();
+  EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+  EXPECT_EQ(game->Saved().crystals, 42);
+
+  // Taken once and set aside as it stood: taking it again would only set it aside again.
+  const std::string taken = DiskFileSystem().Read(data / kSaveFileName);
+  game.reset();
+  ASSERT_EQ(taken, DiskFileSystem().Read(legacy / kSaveFileName));
+  std::filesystem::remove(data / kGuardFileName);
+  restart();
+  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  restart();
+  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+  EXPECT_FALSE(std::filesystem::exists(data / kSaveFileName));
+}
+
 /// The game's backups in `directory`, with what each holds.
 std::map<std::string, std::set<std::string>> GameBackups(const Path& directory) {
   std::map<std::string, std::set<std::string>> backups;
