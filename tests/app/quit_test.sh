@@ -20,6 +20,19 @@ saved=$(sha256sum <"$data/halvenor.save")
 read -r x y width height < <(echo dump | "$drive" --data-dir "$data" --server "$offline" |
   grep -o '"path":"[^"]*/AscendButton","rect":\[[0-9,]*\]' | grep -o '[0-9,]*\]$' | tr ',]' '  ')
 
+# The driver ends as the game does. Its log goes through a pipe, which has no limit.
+status=0
+{
+  (
+    trap '' XFSZ
+    exec prlimit --fsize=100 -- "$drive" --data-dir "$data" --server "$offline"
+  ) <<<$'click AscendButton\nwait 1' 2>&1 >/dev/null | cat >"$work/drive-stderr"
+} || status=$?
+[[ $status == 1 ]] || fail "the driver: expected status 1, got $status"
+tail -n 1 "$work/drive-stderr" | grep -qF "halvenor-drive: cannot save the last changes in $data: " ||
+  fail "the driver: expected a line about the unsaved changes, got: $(tail -n 1 "$work/drive-stderr")"
+[[ $(sha256sum <"$data/halvenor.save") == "$saved" ]] || fail 'the driver changed the save on the disk'
+
 start_display
 # A file that grows past the limit fails to be written, where it would otherwise end the game. The log goes through a
 # pipe, which has no such limit.
