@@ -29,6 +29,20 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
       {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }, 400ms},
       {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }, 400ms},
       {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, 600s, {.minimumClientVersion = "2.0"}},
+      {"before a gift code",
+       [](ConnectedGame& running) {
+         running.Play({"SettingsButton"});
+         running.Fill("RedeemCodeInput", "GIFT");
+         running.Play({"RedeemButton"});
+       },
+       800ms},
+      {"before a recovery password",
+       [](ConnectedGame& running) {
+         running.Play({"SettingsButton"});
+         running.Fill("RecoveryPasswordInput", "open sesame");
+         running.Play({"SetRecoveryPasswordButton"});
+       },
+       800ms},
   };
   std::int64_t crystals = 1000;
   for (const auto& [name, make, after, settings] : uploads) {
