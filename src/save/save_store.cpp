@@ -212,15 +212,13 @@ void SaveStore::NoteUnannouncedBackup(const Path& backup) {
 }
 
 std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>& contents) {
+  // A backup that cannot be read now may hold these very files. Taking it for one that does not would make a copy that
+  // pushes out an older backup, so the error goes to the caller, and the files stay where they are until it passes.
   for (const Path& backup : Backups()) {
-    try {
-      std::vector<std::string> held;
-      for (const Path& file : files_.List(backup)) held.push_back(files_.Read(file));
-      if (std::ranges::all_of(contents, [&](const std::string& text) { return std::ranges::count(held, text) > 0; })) {
-        return backup;
-      }
-    } catch (const StorageError& error) {
-      log_.Warning(Concat("Cannot read the local save backup ", backup.string(), ": ", error.what()));
+    std::vector<std::string> held;
+    for (const Path& file : files_.List(backup)) held.push_back(files_.Read(file));
+    if (std::ranges::all_of(contents, [&](const std::string& text) { return std::ranges::count(held, text) > 0; })) {
+      return backup;
     }
   }
   return std::nullopt;

@@ -66,7 +66,7 @@ class SaveStore {
   /// leaves each file where it was or in the backup, and the backup to be announced until `TakeUnannouncedBackup`.
   Path MoveToBackup(std::int64_t unixSeconds);
 
-  /// Whether a backup holds a file with exactly these contents.
+  /// Whether a backup holds a file with exactly these contents. Throws `StorageError` when a backup cannot be read.
   bool IsKeptInBackup(std::string_view contents);
 
   /// True once for a save that was moved into a backup, even by a run that ended before it could say so. Never throws.
@@ -80,7 +80,7 @@ class SaveStore {
   /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
   void ForgetMirror();
   Path CreateBackupDirectory(std::int64_t unixSeconds);
-  /// The backup that holds every one of `contents`, if one does.
+  /// The backup that holds every one of `contents`, if one does. Throws `StorageError` when a backup cannot be read.
   std::optional<Path> FindBackupHolding(const std::vector<std::string>& contents);
   /// Records, durably, that `backup` is to be announced.
   void NoteUnannouncedBackup(const Path& backup);
