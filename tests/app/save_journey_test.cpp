@@ -16,11 +16,18 @@ PlayerState Marked(std::int64_t crystals) {
   return player;
 }
 
+/// Opens 设置, writes in `input` and presses `button`.
+void Submit(ConnectedGame& running, std::string_view input, std::string_view button) {
+  running.Play({"SettingsButton"});
+  running.Fill(input, "open sesame");
+  running.Play({button});
+}
+
 TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
   struct Upload {
     const char* name;
     void (*make)(ConnectedGame& running);
-    /// When the upload saves: at the second click, or when the automatic upload falls due.
+    /// When the upload saves: at the last click, or when the automatic upload falls due.
     Duration after;
     /// An old version's automatic upload settles no training first, and so is the first to save.
     ServerSettings server;
@@ -29,20 +36,9 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
       {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }, 400ms},
       {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }, 400ms},
       {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, 600s, {.minimumClientVersion = "2.0"}},
-      {"before a gift code",
-       [](ConnectedGame& running) {
-         running.Play({"SettingsButton"});
-         running.Fill("RedeemCodeInput", "GIFT");
-         running.Play({"RedeemButton"});
-       },
-       800ms},
+      {"before a gift code", [](ConnectedGame& running) { Submit(running, "RedeemCodeInput", "RedeemButton"); }, 800ms},
       {"before a recovery password",
-       [](ConnectedGame& running) {
-         running.Play({"SettingsButton"});
-         running.Fill("RecoveryPasswordInput", "open sesame");
-         running.Play({"SetRecoveryPasswordButton"});
-       },
-       800ms},
+       [](ConnectedGame& running) { Submit(running, "RecoveryPasswordInput", "SetRecoveryPasswordButton"); }, 800ms},
   };
   std::int64_t crystals = 1000;
   for (const auto& [name, make, after, settings] : uploads) {
