@@ -270,7 +270,9 @@ TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateve
   AtEveryOperation(prepared.files, [&](Installation& game) {
     const SaveLoadStatus status = game.saves.Load().status;
     EXPECT_FALSE(status == SaveLoadStatus::NotFound && game.files.Files().contains(game.savePath));
-    if (status == SaveLoadStatus::NotFound) EXPECT_TRUE(game.saves.TakeBackupNotice());
+    if (status == SaveLoadStatus::NotFound) {
+      EXPECT_TRUE(game.saves.TakeBackupNotice());
+    }
     for (const FakeFileSystem& disk : Aftermaths(game.files)) {
       expectKeptOnce(disk);
       Installation restarted(disk);
@@ -278,7 +280,9 @@ TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateve
       EXPECT_FALSE(restarted.files.Exists(restarted.savePath));
       expectKeptOnce(restarted.files);
       // A run that stopped before it could tell leaves the telling to the next.
-      if (status != SaveLoadStatus::NotFound) EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+      if (status != SaveLoadStatus::NotFound) {
+        EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+      }
     }
   });
 }
