@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
     ManualClock clock(SystemClock().UtcNowUnixSeconds());
     DrivenGame driven(options, clock);
     RunCommands(driven.driver, std::cin, std::cout);
+    driven.game.FinishSaving();
   });
 }

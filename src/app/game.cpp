@@ -40,8 +40,15 @@ Game::Game(const GameOptions& options, const Clock& clock)
 }
 
 void Game::Start() {
-  BuildGameScene(host_.scene.Root(), host_.services, tables_,
-                 {.saveServerBaseUrl = serverUrl_, .developer = developer_});
+  controller_ = &BuildGameScene(host_.scene.Root(), host_.services, tables_,
+                                {.saveServerBaseUrl = serverUrl_, .developer = developer_});
+}
+
+void Game::FinishSaving() {
+  if (controller_ == nullptr) return;
+  if (const auto failure = controller_->FinishSaving()) {
+    throw UnsavedChangesError(host_.directory.Root(), failure->error, failure->cause);
+  }
 }
 
 void Game::HostLocalServer(std::uint64_t seed) {

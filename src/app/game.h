@@ -10,6 +10,8 @@
 
 namespace Halvenor {
 
+class MainGameLayoutController;
+
 struct GameOptions {
   /// Empty for the player's own directory.
   std::string dataDirectory;
@@ -31,6 +33,10 @@ class Game {
   /// Builds the scene, which loads the save and shows the first screen.
   void Start();
 
+  /// The player has quit: a save that failed is tried once more. Throws `HostError`, which tells the player where and
+  /// why, when the last changes still cannot be saved.
+  void FinishSaving();
+
  private:
   void HostLocalServer(std::uint64_t seed);
 
@@ -40,6 +46,7 @@ class Game {
   DesktopHost host_;
   std::optional<LocalServer> server_;
   std::string serverUrl_;
+  MainGameLayoutController* controller_ = nullptr;
 };
 
 }  // namespace Halvenor

@@ -19,8 +19,17 @@ int main(int argc, char** argv) {
       ShowStartupError(error);
       throw;
     }
-    DesktopWindow window(game->Host(), game->ArtDirectory());
-    game->Start();
-    window.Run();
+    {
+      DesktopWindow window(game->Host(), game->ArtDirectory());
+      game->Start();
+      window.Run();
+    }
+    // The window is closed by now, and the box that tells of a failure opens on its own.
+    try {
+      game->FinishSaving();
+    } catch (const HostError& error) {
+      ShowStartupError(error);
+      throw;
+    }
   });
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "base/text.h"
@@ -30,6 +31,10 @@ std::string DescribeUnwritable(const Path& root, int error) {
     case ENOSPC:
     case EDQUOT:
       return "磁盘已满。";
+    case EFBIG:
+      return "文件超过了系统允许的大小。";
+    case EIO:
+      return "磁盘读写出错。";
     case EEXIST:
     case ENOENT:
     case ENOTDIR: {
@@ -54,7 +59,26 @@ std::string DescribeUnwritable(const Path& root, int error) {
                       "\n也可以用 --data-dir 指定另一个文件夹。")});
 }
 
+/// The error number whose text ends `cause`, as the file system words its failures.
+std::optional<int> FindErrorNumber(std::string_view cause) {
+  for (const int error : {ENOSPC, EDQUOT, EFBIG, EROFS, EACCES, EPERM, EIO, ENOENT, ENOTDIR, EEXIST}) {
+    if (cause.ends_with(std::generic_category().message(error))) return error;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+HostError UnsavedChangesError(const Path& root, std::string_view error, std::string_view cause) {
+  const std::optional<int> number = FindErrorNumber(cause);
+  std::string reason = number            ? DescribeUnwritable(root, *number)
+                       : !IsBlank(cause) ? Concat("系统的回答是：", cause)
+                                         : Concat(error, "。");
+  return HostError(Concat("cannot save the last changes in ", root.string(), ": ", IsBlank(cause) ? error : cause),
+                   {.title = kCannotSaveTitle,
+                    .text = Concat("最后的改动未能存入存档文件夹：\n", root.string(), "\n\n原因：", reason,
+                                   "\n上一次保存的进度仍在。")});
+}
 
 Path DefaultDataDirectory() {
   Path base = PathFromEnvironment("XDG_DATA_HOME");

@@ -7,8 +7,9 @@
 namespace Halvenor {
 
 inline constexpr const char* kCannotStartTitle = "青岚渺境无法启动";
+inline constexpr const char* kCannotSaveTitle = "青岚渺境未能保存";
 
-/// What the player reads in the box that tells why the game cannot start.
+/// What the player reads in the box that tells why the game cannot start, or why it could not save as it quit.
 struct StartupMessage {
   std::string title;
   std::string text;

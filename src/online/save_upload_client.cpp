@@ -15,6 +15,11 @@ std::string NameOf(UploadPurpose purpose) {
 
 }  // namespace
 
+UploadSaveSource UploadSaveSource::Of(LocalSaveService& localSave) {
+  return {.save = [&localSave](PlayerState& state) { return localSave.Save(state); },
+          .read = [&localSave] { return localSave.TryReadEncryptedPayload(); }};
+}
+
 SaveUploadResult SaveUploadResult::Ok(std::string saveCode, std::string_view message) {
   return {{.success = true, .message = OrDefault(message, "上传成功")}, std::move(saveCode)};
 }
@@ -34,9 +39,9 @@ Routine<SaveUploadResult> SaveUploadClient::Upload(PlayerState& state, UploadPur
 Routine<SaveUploadResult> SaveUploadClient::SaveAndPost(PlayerState& state, UploadPurpose purpose) const {
   using Result = SaveUploadResult;
   // This also refuses a player without a name.
-  const SaveWriteResult saved = localSave_.Save(state);
+  const SaveWriteResult saved = source_.save(state);
   if (!saved.succeeded) co_return Result::Fail(saved.error);
-  const EncryptedPayloadResult file = localSave_.TryReadEncryptedPayload();
+  const EncryptedPayloadResult file = source_.read();
   if (!file.succeeded) co_return Result::Fail(file.error);
   const SaveUploadRequest request{.saveCode = state.identity.saveCode,
                                   .deviceId = state.identity.deviceId,

@@ -37,6 +37,8 @@ void TryMigrateLegacySave(const Application& application, FileSystem& files, Sav
     if (!directory) return;
     const Path source = *directory / kSaveFileName;
     const std::string save = files.Read(source);
+    // Taken before, and found untrusted: taking it again would only set it aside again.
+    if (store.IsKeptInBackup(save)) return;
     const auto guard = ReadLegacyGuard(files, *directory / kGuardFileName, log);
 
     // A guard that is still here belongs to a save that is gone, and would condemn the one that arrives.

@@ -45,13 +45,13 @@ SaveWriteResult LocalSaveService::Save(PlayerState& state) {
     if (!store_.HasSave()) {
       LocalSaveIntegrityService::ClearBrokenGuard(store_, log_);
     } else if (const auto existing = TryEnsureTrustedSaveFile(); !existing.succeeded) {
-      return {.error = existing.error};
+      return {.error = existing.error, .cause = existing.cause};
     }
     state.identity.IncrementSaveRevision();
     return WriteSaveDataWithoutIncrement(state, GuardBaseline::Keep);
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to save local data: ", error.what()));
-    return {.error = kSaveFailedMessage};
+    return {.error = kSaveFailedMessage, .cause = error.what()};
   }
 }
 
@@ -63,7 +63,7 @@ EncryptedPayloadResult LocalSaveService::TryReadEncryptedPayload() {
     return result;
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to read encrypted save payload: ", error.what()));
-    return {.error = "读取存档失败"};
+    return {.error = "读取存档失败", .cause = error.what()};
   }
 }
 
@@ -86,8 +86,7 @@ SaveWriteResult LocalSaveService::WriteDownloadedEncryptedPayload(std::string_vi
 void LocalSaveService::DeleteLocalSave() { store_.ClearLocalSaveFiles(); }
 
 SaveLoadResult LocalSaveService::LoadOrThrow() {
-  // A directory with backups has had a save, so the earlier product's was taken already or never needed.
-  if (!store_.HasSave() && !store_.HasBackups()) TryMigrateLegacySave(application_, files_, store_, log_);
+  if (!store_.HasSave()) TryMigrateLegacySave(application_, files_, store_, log_);
   if (!store_.HasSave()) {
     LocalSaveIntegrityService::ClearBrokenGuard(store_, log_);
     return {.status = SaveLoadStatus::NotFound};
@@ -123,6 +122,7 @@ EncryptedPayloadResult LocalSaveService::TryEnsureTrustedSaveFile() {
     SetAside("Set aside unreadable local save before saving or uploading: ", error.what());
   } catch (const std::exception& error) {
     log_.Warning(Concat("Local save temporarily unreadable before upload; preserving file: ", error.what()));
+    return {.error = kDataAnomalyMessage, .cause = error.what()};
   }
   return {.error = kDataAnomalyMessage};
 }
@@ -143,7 +143,7 @@ EncryptedPayloadResult LocalSaveService::EnsureTrustedSaveFileOrThrow() {
   if (verdict.status == LocalSaveTrustStatus::LegacyUnsigned) {
     PlayerState state = PlayerState::FromSaveData(data);
     const auto written = WriteSaveDataWithoutIncrement(state, GuardBaseline::Reset);
-    if (!written.succeeded) return {.error = written.error};
+    if (!written.succeeded) return {.error = written.error, .cause = written.cause};
     envelope = store_.ReadSave();
   }
   return {.succeeded = true, .encryptedPayload = std::move(envelope)};
@@ -159,7 +159,7 @@ SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& sta
   const PreparedGuard sealed = Seal(data, baseline);
   if (!sealed.guard) {
     log_.Warning(Concat("Failed to seal local save: ", sealed.error));
-    return {.error = kSaveFailedMessage};
+    return {.error = kSaveFailedMessage, .cause = sealed.error};
   }
 
   try {
@@ -167,7 +167,7 @@ SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& sta
     return {.succeeded = true};
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to write local save data: ", error.what()));
-    return {.error = kSaveFailedMessage};
+    return {.error = kSaveFailedMessage, .cause = error.what()};
   }
 }
 
@@ -184,7 +184,6 @@ bool LocalSaveService::SetAside(std::string_view warning, std::string_view reaso
   try {
     const Path backup = store_.MoveToBackup(clock_.UtcNowUnixSeconds());
     log_.Warning(Concat(warning, reason, " [moved to ", backup.string(), ']'));
-    backupNoticePending_ = true;
     return true;
   } catch (const StorageError& error) {
     log_.Warning(Concat(warning, reason, " [left in place, since it cannot be moved: ", error.what(), ']'));

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/host_services.h"
 #include "save/local_save_integrity_service.h"
@@ -30,6 +29,8 @@ struct SaveLoadResult {
 struct SaveWriteResult {
   bool succeeded = false;
   std::string error;
+  /// When the storage failed, its own words, for a host that can say more of them than `error` does.
+  std::string cause;
 };
 
 struct EncryptedPayloadResult {
@@ -39,6 +40,8 @@ struct EncryptedPayloadResult {
   std::string encryptedPayload;
   std::string payloadHash;
   std::string error;
+  /// As in `SaveWriteResult`.
+  std::string cause;
 };
 
 inline constexpr std::string_view kSaveSetAsideMessage = "本地存档校验未通过，已另存为备份";
@@ -70,8 +73,9 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
-  /// True once after a save was moved into a backup, when the player is to be told.
-  bool TakeBackupNotice() { return std::exchange(backupNoticePending_, false); }
+  /// True once after a save was moved into a backup, when the player is to be told: in the run that moved it, or else
+  /// in the next, should this one end before it could tell.
+  bool TakeBackupNotice() { return store_.TakeUnannouncedBackup(); }
 
  private:
   SaveLoadResult LoadOrThrow();
@@ -89,7 +93,6 @@ class LocalSaveService {
   FileSystem& files_;
   Log& log_;
   SaveStore store_;
-  bool backupNoticePending_ = false;
 };
 
 }  // namespace Halvenor

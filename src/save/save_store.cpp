@@ -13,6 +13,8 @@ namespace Halvenor {
 namespace {
 
 constexpr std::string_view kCommittedDigestsKey = "Halvenor.LocalSave.CommittedDigests.v1";
+/// The backup that the player has yet to be told of.
+constexpr std::string_view kUnannouncedBackupKey = "Halvenor.LocalSave.UnannouncedBackup.v1";
 
 constexpr int kBackupsInOneSecond = 100;
 
@@ -37,6 +39,17 @@ void Assign(Preferences& preferences, std::string_view key, const std::optional<
 }
 
 }  // namespace
+
+bool IsBackupName(std::string_view name) {
+  // '#' stands for a digit.
+  constexpr std::string_view kPattern = "backup-########-######-##";
+  if (name.size() != kPattern.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const bool fits = kPattern[i] == '#' ? name[i] >= '0' && name[i] <= '9' : name[i] == kPattern[i];
+    if (!fits) return false;
+  }
+  return true;
+}
 
 SaveStore::SaveStore(FileSystem& files, Preferences& preferences, Log& log, Path directory)
     : files_(files), preferences_(preferences), log_(log), directory_(std::move(directory)) {}
@@ -122,14 +135,34 @@ void SaveStore::ClearLocalSaveFiles() {
 
 Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   Recover();
+  // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a save
+  // left behind without its guard is found untrusted again and follows it.
+  std::vector<Path> present;
+  std::vector<std::string> contents;
+  for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
+    if (!files_.Exists(file)) continue;
+    present.push_back(file);
+    contents.push_back(files_.Read(file));
+  }
+
+  // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
+  // what could still bring the character back.
+  if (const auto kept = present.empty() ? std::nullopt : FindBackupHolding(contents)) {
+    NoteUnannouncedBackup(*kept);
+    for (const Path& file : present) {
+      files_.Remove(file);
+      files_.SyncDirectory(directory_);
+    }
+    ForgetMirror();
+    return *kept;
+  }
+
   const Path backup = CreateBackupDirectory(unixSeconds);
   try {
     // The backup's own name must be on the disk before a file is moved into it.
     files_.SyncDirectory(directory_);
-    // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a
-    // save left behind without its guard is found untrusted again and follows it.
-    for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
-      if (!files_.Exists(file)) continue;
+    NoteUnannouncedBackup(backup);
+    for (const Path& file : present) {
       files_.Rename(file, backup / file.filename());
       files_.SyncDirectory(backup);
       files_.SyncDirectory(directory_);
@@ -151,7 +184,45 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   return backup;
 }
 
-bool SaveStore::HasBackups() { return !Backups().empty(); }
+bool SaveStore::IsKeptInBackup(std::string_view contents) {
+  return FindBackupHolding({std::string(contents)}).has_value();
+}
+
+bool SaveStore::TakeUnannouncedBackup() {
+  std::optional<std::string> name;
+  bool holdsFiles = true;
+  try {
+    name = preferences_.GetString(kUnannouncedBackupKey);
+    if (!name) return false;
+    // A run that stopped before it moved a file left the note but nothing to tell of, and the file is found again.
+    const Path backup = directory_ / *name;
+    holdsFiles = IsBackupName(*name) && files_.Exists(backup) && !files_.List(backup).empty();
+    preferences_.DeleteKey(kUnannouncedBackupKey);
+    preferences_.Save();
+  } catch (const StorageError& error) {
+    // Told twice is better than never.
+    log_.Warning(Concat("Failed to note that a local save backup was announced: ", error.what()));
+  }
+  return name && holdsFiles;
+}
+
+void SaveStore::NoteUnannouncedBackup(const Path& backup) {
+  preferences_.SetString(kUnannouncedBackupKey, backup.filename().string());
+  preferences_.Save();
+}
+
+std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>& contents) {
+  // A backup that cannot be read now may hold these very files. Taking it for one that does not would make a copy that
+  // pushes out an older backup, so the error goes to the caller, and the files stay where they are until it passes.
+  for (const Path& backup : Backups()) {
+    std::vector<std::string> held;
+    for (const Path& file : files_.List(backup)) held.push_back(files_.Read(file));
+    if (std::ranges::all_of(contents, [&](const std::string& text) { return std::ranges::count(held, text) > 0; })) {
+      return backup;
+    }
+  }
+  return std::nullopt;
+}
 
 Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
   const std::string stem = Concat(kBackupPrefix, FormatBackupTime(unixSeconds), '-');
@@ -174,7 +245,7 @@ Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
 std::vector<Path> SaveStore::Backups() {
   if (!files_.Exists(directory_)) return {};
   std::vector<Path> backups = files_.List(directory_);
-  std::erase_if(backups, [](const Path& entry) { return !entry.filename().string().starts_with(kBackupPrefix); });
+  std::erase_if(backups, [](const Path& entry) { return !IsBackupName(entry.filename().string()); });
   std::ranges::sort(backups);
   return backups;
 }

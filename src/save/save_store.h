@@ -16,10 +16,14 @@ inline constexpr std::string_view kSaveFileName = "halvenor.save";
 inline constexpr std::string_view kGuardFileName = "halvenor.integrity";
 inline constexpr std::string_view kGuardMirrorKey = "Halvenor.LocalSaveIntegrity.GuardMirror.v1";
 
-/// Backups of saves that could not be trusted are directories of the data directory whose names start with this and go
-/// on with the time, so that they sort from the oldest to the newest.
+/// Backups of saves that could not be trusted are directories of the data directory named `backup-yyyyMMdd-HHmmss-NN`
+/// for the UTC time and a sequence number, so that they sort from the oldest to the newest. A directory of any other
+/// name is the player's, and is never counted, pruned or read.
 inline constexpr std::string_view kBackupPrefix = "backup-";
 inline constexpr std::size_t kKeptBackups = 5;
+
+/// Whether `name` is one that the game gives its backups.
+bool IsBackupName(std::string_view name);
 
 /// The text of a guard file and the mirror that goes with it.
 struct StoredGuard {
@@ -57,12 +61,16 @@ class SaveStore {
   void ClearLocalSaveFiles();
 
   /// Moves the save and the guard, staged or not, into a new backup directory named for `unixSeconds`, forgets the
-  /// mirror, and keeps only the newest backups. Gives the directory. A power cut leaves each file where it was or in
-  /// the backup.
+  /// mirror, and keeps only the newest backups. Files that a backup already holds byte for byte are removed instead,
+  /// so that setting the same save aside again costs no other backup. Gives the backup that holds them. A power cut
+  /// leaves each file where it was or in the backup, and the backup to be announced until `TakeUnannouncedBackup`.
   Path MoveToBackup(std::int64_t unixSeconds);
 
-  /// Whether a save was ever moved to a backup here.
-  bool HasBackups();
+  /// Whether a backup holds a file with exactly these contents. Throws `StorageError` when a backup cannot be read.
+  bool IsKeptInBackup(std::string_view contents);
+
+  /// True once for a save that was moved into a backup, even by a run that ended before it could say so. Never throws.
+  bool TakeUnannouncedBackup();
 
  private:
   Path GuardPath() const;
@@ -72,6 +80,10 @@ class SaveStore {
   /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
   void ForgetMirror();
   Path CreateBackupDirectory(std::int64_t unixSeconds);
+  /// The backup that holds every one of `contents`, if one does. Throws `StorageError` when a backup cannot be read.
+  std::optional<Path> FindBackupHolding(const std::vector<std::string>& contents);
+  /// Records, durably, that `backup` is to be announced.
+  void NoteUnannouncedBackup(const Path& backup);
   std::vector<Path> Backups();
   void RemoveOldBackups(const Path& newest);
 

@@ -100,7 +100,7 @@ void HandleUploadRequested(GameSession& session) {
 }
 
 Routine<SaveUploadResult> Upload(GameSession& session, UploadPurpose purpose) {
-  const SaveUploadClient client(session.server, session.localSave);
+  const SaveUploadClient client(session.server, session.UploadSource());
   co_return co_await client.Upload(session.state, purpose);
 }
 

@@ -17,7 +17,7 @@ void HandleSettingsClicked(GameSession& session);
 
 void HandleUploadRequested(GameSession& session);
 
-/// Saves and uploads. The caller acts on the error code.
+/// Saves through the session's one save path, and uploads. The caller acts on the error code.
 Routine<SaveUploadResult> Upload(GameSession& session, UploadPurpose purpose);
 
 /// Checks the save's status and then uploads, obeying the server at both steps. Nothing when a command has ended the

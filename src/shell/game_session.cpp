@@ -11,7 +11,7 @@ constexpr Duration kFailedSaveRetryInterval = 5s;
 Routine<> RetryFailedSaveRoutine(GameSession& session) {
   for (bool done = false; !done;) {
     co_await Wait(kFailedSaveRetryInterval);
-    done = session.RetryFailedSave();
+    done = !session.RetryFailedSave();
     session.ShowSaveNotices();
   }
 }
@@ -44,25 +44,46 @@ bool GameSession::CanUseGameplay() const {
 SaveWriteResult GameSession::SaveCurrentState() {
   SaveWriteResult result = localSave.Save(state);
   if (!result.succeeded && !IsBlank(result.error)) screen.messages.ShowFailure(result.error);
-  RecordSave(result);
-  ShowSaveNotices();
-  if (lastSaveFailed_ && !routines.saveRetry.Running()) routines.saveRetry = Start(RetryFailedSaveRoutine(*this));
+  Record(result);
   return result;
 }
 
-bool GameSession::RetryFailedSave() {
-  if (lastSaveFailed_) RecordSave(localSave.Save(state));
-  return !lastSaveFailed_;
+UploadSaveSource GameSession::UploadSource() {
+  // The upload saves the one player, the one that a retry saves again.
+  return {.save =
+              [this](PlayerState& player) {
+                SaveWriteResult result = localSave.Save(player);
+                Record(result);
+                return result;
+              },
+          .read =
+              [this] {
+                EncryptedPayloadResult file = localSave.TryReadEncryptedPayload();
+                if (!file.succeeded) Record({.error = file.error, .cause = file.cause});
+                return file;
+              }};
+}
+
+std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
+  if (lastFailure_) RecordSave(localSave.Save(state));
+  return lastFailure_;
 }
 
 void GameSession::ShowSaveNotices() {
   if (localSave.TakeBackupNotice()) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
 }
 
+void GameSession::Record(const SaveWriteResult& result) {
+  RecordSave(result);
+  ShowSaveNotices();
+  if (lastFailure_ && !routines.saveRetry.Running()) routines.saveRetry = Start(RetryFailedSaveRoutine(*this));
+}
+
 void GameSession::RecordSave(const SaveWriteResult& result) {
   if (result.succeeded) lastLocalSaveRealtime_ = host.clock.SinceStartup();
+  lastFailure_.reset();
   // Only a named character that may be played is saved at all.
-  lastSaveFailed_ = !result.succeeded && HasPlayableCharacter();
+  if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
 }
 
 bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
@@ -80,7 +101,7 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   state = std::move(replacement);
   mode = PlayMode::Online;
   uploadedBeforeDraw.reset();
-  lastSaveFailed_ = false;
+  lastFailure_.reset();
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();
   Refresh();

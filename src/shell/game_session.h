@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "online/save_upload_client.h"
 #include "online/server_clock.h"
 #include "online/server_time_client.h"
 #include "platform/host_services.h"
@@ -80,11 +81,17 @@ class GameSession {
   bool CanUseGameplay() const;
 
   /// The one local save. A failure is shown to the player as well as returned, and the save is tried again every few
-  /// seconds until one succeeds, so that room on the disk that comes back loses nothing.
+  /// seconds until one succeeds, so that room on the disk that comes back loses nothing. A save that had to be set
+  /// aside is announced.
   SaveWriteResult SaveCurrentState();
 
-  /// Tries once more, and without a word, a save that failed, as when the game quits. True when none is left to try.
-  bool RetryFailedSave();
+  /// The same save path for an upload, which reports its failures itself, and its read of the file: a read that finds
+  /// the file gone or set aside is tried again as a failed save is.
+  UploadSaveSource UploadSource();
+
+  /// Tries once more, and without a word, a save that failed, as when the game quits. Gives its failure when one is
+  /// still left to try.
+  std::optional<SaveWriteResult> RetryFailedSave();
 
   /// Tells the player, once, that the save on the disk could not be trusted and is now in a backup.
   void ShowSaveNotices();
@@ -107,10 +114,12 @@ class GameSession {
   RoutineHandle Start(Routine<> routine) { return routines.scope.Start(std::move(routine)); }
 
  private:
+  /// Records the outcome, tells of a save set aside, and keeps trying a failed save.
+  void Record(const SaveWriteResult& result);
   void RecordSave(const SaveWriteResult& result);
 
   std::optional<Duration> lastLocalSaveRealtime_;
-  bool lastSaveFailed_ = false;
+  std::optional<SaveWriteResult> lastFailure_;
 };
 
 }  // namespace Halvenor

@@ -38,8 +38,6 @@ void HandleSettingsCloseRequested(const GameSession& session) { session.screen.s
 
 }  // namespace
 
-MainGameLayoutController::~MainGameLayoutController() { session_.RetryFailedSave(); }
-
 void MainGameLayoutController::OnEnable() {
   session_.screen.ResolveMissingReferences(Object(), session_.host.random, developer_);
   BindProfileButtons();

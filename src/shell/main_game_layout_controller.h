@@ -21,8 +21,10 @@ class MainGameLayoutController : public Component {
       : Component(object), developer_(settings.developer), session_(host, tables, settings.saveServerBaseUrl) {}
   MainGameLayoutController(const MainGameLayoutController&) = delete;
   MainGameLayoutController& operator=(const MainGameLayoutController&) = delete;
-  /// The game is quitting: a save that failed is tried once more.
-  ~MainGameLayoutController() override;
+
+  /// The game is quitting: a save that failed is tried once more. Gives its failure if it fails again, for the host to
+  /// tell the player before the game ends, while the services are still there.
+  std::optional<SaveWriteResult> FinishSaving() { return session_.RetryFailedSave(); }
 
  private:
   void OnEnable() override;

@@ -7,12 +7,12 @@
 #include <set>
 
 #include "host/curl_http_client.h"
-#include "host/disk_file_system.h"
 #include "host/file_preferences.h"
 #include "online/protocol.h"
 #include "save/local_save_service.h"
 #include "scene/game_scene.h"
 #include "shell/privacy_consent.h"
+#include "support/filling_disk.h"
 #include "support/sample_players.h"
 #include "support/shipped_tables.h"
 #include "support/test_server.h"
@@ -23,13 +23,21 @@ namespace Halvenor {
 /// What the network does with a request.
 enum class Delivery { Deliver, Hold, LoseRequest, LoseAnswer };
 
-/// One run of the whole game, with real files and a real server, behind a network that the test controls.
-class ConnectedGame : public UiRig {
+/// The files and preferences of a run, which the scene must not outlive.
+struct RunStorage {
+  FillingDisk disk;
+  std::optional<FilePreferences> diskPreferences;
+};
+
+/// One run of the whole game, with real files and a real server, behind a network that the test controls. It ends as
+/// the desktop host ends the game: it quits, then the scene goes, and then the services.
+class ConnectedGame : private RunStorage, public UiRig {
  public:
   /// Given a `player`, the directory first gets their consent and their save. The server's clock follows the game's.
   ConnectedGame(const Path& directory, const TestServer& server, ManualClock& serverClock,
                 std::optional<PlayerState> player)
-      : serverClock_(serverClock), diskPreferences_(disk_, directory, log) {
+      : serverClock_(serverClock),
+        host_{application, clock, scheduler, random, disk, diskPreferences.emplace(disk, directory, log), http, log} {
     application.dataDirectory = directory;
     clock.Advance(serverClock.SinceStartup());
     answerRequests = [this] { Relay(); };
@@ -37,9 +45,23 @@ class ConnectedGame : public UiRig {
       PrivacyConsent::SavePrivacyConsent(host_);
       EXPECT_TRUE(LocalSaveService(host_).Save(*player).succeeded);
     }
-    BuildGameScene(root, host_, ShippedTables(), {.saveServerBaseUrl = server.Url()});
+    controller_ = &BuildGameScene(root, host_, ShippedTables(), {.saveServerBaseUrl = server.Url()});
     Wait();
   }
+  ConnectedGame(const ConnectedGame&) = delete;
+  ConnectedGame& operator=(const ConnectedGame&) = delete;
+  ~ConnectedGame() {
+    if (!quit_) Quit();
+  }
+
+  /// The player quits. Gives the failure of the last save, should it fail again.
+  std::optional<SaveWriteResult> Quit() {
+    quit_ = true;
+    return controller_->FinishSaving();
+  }
+
+  /// The disk under the game's directory.
+  FillingDisk& Disk() { return disk; }
 
   std::function<Delivery(const HttpRequest&)> network = [](const HttpRequest&) { return Delivery::Deliver; };
 
@@ -115,9 +137,9 @@ class ConnectedGame : public UiRig {
   ManualClock& serverClock_;
   std::map<std::string, HttpResponse> fakeReplies_;
   CurlHttpClient curl_;
-  DiskFileSystem disk_;
-  FilePreferences diskPreferences_;
-  HostServices host_{application, clock, scheduler, random, disk_, diskPreferences_, http, log};
+  HostServices host_;
+  MainGameLayoutController* controller_ = nullptr;
+  bool quit_ = false;
 };
 
 /// A server, and a device on which the game has not been started yet.

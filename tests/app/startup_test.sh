@@ -7,9 +7,6 @@ program=$1
 drive=$2
 source "$(dirname "$0")/../support/script_test.sh"
 
-window_titled() { xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}'; }
-has_window() { [[ -n $(window_titled "$1") ]]; }
-
 # Starts the game on DIR, finds its window titled TITLE, presses 确定, and expects exit 1 and one line with REASON.
 expect_refusal() {
   local directory=$1 title=$2 reason=$3 name=$4 window status=0
@@ -21,15 +18,7 @@ expect_refusal() {
     sleep 1
     import -window "$window" "$HALVENOR_SHOTS/$name.png"
   fi
-  # The button is centred at the foot of the window. It is clicked until the box is ready to hear it.
-  local width height
-  width=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
-  height=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
-  for _ in $(seq 150); do
-    kill -0 "$game" 2>/dev/null || break
-    xdotool mousemove --window "$window" $((width / 2)) $((height - 76)) click 1 2>/dev/null || true
-    sleep 0.2
-  done
+  press_ok "$window" "$game"
   wait "$game" || status=$?
   [[ $status == 1 ]] || fail "$name: expected status 1, got $status"
   [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q "$reason" "$work/stderr" ||

@@ -245,6 +245,70 @@ TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
   });
 }
 
+TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateverTheFault) {
+  Installation prepared;
+  PlayerState state = PlayerWithCrystals(kOld);
+  prepared.saves.Save(state);
+  prepared.files.Remove(prepared.guardPath);
+  const std::string distrusted = prepared.files.Read(prepared.savePath);
+  EXPECT_EQ(prepared.LoadCrystals(), std::nullopt);
+  EXPECT_TRUE(prepared.saves.TakeBackupNotice());
+  prepared.files.Put(prepared.savePath, distrusted);
+  prepared.files.CutPower(~std::uint64_t{0});
+
+  // The one backup keeps its copy, and the copy put back is in place or gone.
+  const auto expectKeptOnce = [&](const FakeFileSystem& disk) {
+    std::set<Path> backups;
+    for (const auto& [file, text] : disk.Files()) {
+      if (file.parent_path() == prepared.directory) continue;
+      backups.insert(file.parent_path());
+      EXPECT_EQ(text, distrusted) << file;
+    }
+    EXPECT_EQ(backups.size(), 1U);
+  };
+
+  AtEveryOperation(prepared.files, [&](Installation& game) {
+    const SaveLoadStatus status = game.saves.Load().status;
+    EXPECT_FALSE(status == SaveLoadStatus::NotFound && game.files.Files().contains(game.savePath));
+    if (status == SaveLoadStatus::NotFound) {
+      EXPECT_TRUE(game.saves.TakeBackupNotice());
+    }
+    for (const FakeFileSystem& disk : Aftermaths(game.files)) {
+      expectKeptOnce(disk);
+      Installation restarted(disk);
+      EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+      EXPECT_FALSE(restarted.files.Exists(restarted.savePath));
+      expectKeptOnce(restarted.files);
+      // A run that stopped before it could tell leaves the telling to the next.
+      if (status != SaveLoadStatus::NotFound) {
+        EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+      }
+    }
+  });
+}
+
+TEST(Interruption, ASaveSetAsideByARunThatStoppedIsAnnouncedAtTheNextStartOnce) {
+  Installation prepared;
+  PlayerState state = PlayerWithCrystals(kOld);
+  prepared.saves.Save(state);
+  prepared.files.Remove(prepared.guardPath);
+  prepared.files.CutPower(~std::uint64_t{0});
+
+  // The run stops somewhere between finding the save untrusted and telling the player.
+  AtEveryOperation(prepared.files, [&](Installation& game) {
+    game.saves.Load();
+    for (const FakeFileSystem& disk : Aftermaths(game.files)) {
+      Installation restarted(disk);
+      EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+      EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+      EXPECT_FALSE(restarted.saves.TakeBackupNotice());
+      Installation third(restarted.files);
+      EXPECT_EQ(third.LoadCrystals(), std::nullopt);
+      EXPECT_FALSE(third.saves.TakeBackupNotice());
+    }
+  });
+}
+
 TEST(Interruption, AMoveThatFailsLeavesNoEmptyBackupToCountAmongTheKept) {
   Installation prepared;
   PlayerState state = PlayerWithCrystals(kOld);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "host/disk_file_system.h"
 #include "platform/crypto.h"
@@ -213,12 +214,70 @@ TEST_F(LocalSaveTest, AClockThatStandsStillStillKeepsTheNewestFiveBackups) {
   EXPECT_THAT(kept, testing::UnorderedElementsAre(4, 5, 6, 7, 8));
 }
 
-TEST_F(LocalSaveTest, AnEarlierProductsSaveIsNotTakenIntoADirectoryThatHadASave) {
-  PutLegacySave(files, legacyDirectory, 5);
+TEST_F(LocalSaveTest, ThePlayersOwnFoldersAreNeitherCountedNorPrunedNorRead) {
+  const std::map<Path, std::string> own{
+      {directory / "backup-2024" / kSaveFileName, files.Read(savePath)},
+      {directory / "backup-before-update" / "notes.txt", "before the update"},
+      {directory / "backup-20240101-000000-1" / kSaveFileName, files.Read(savePath)},
+      {directory / "backup-20240101-000000-001" / kSaveFileName, files.Read(savePath)},
+  };
+  for (const auto& [file, contents] : own) files.Put(file, contents);
+  for (std::int64_t round = 0; round < 6; ++round) SetAsideAndSaveAnew(10 + round);
+
+  std::set<Path> kept;
+  for (const auto& [file, contents] : files.Files()) {
+    if (own.contains(file)) {
+      EXPECT_EQ(contents, own.at(file));
+    } else if (file.parent_path() != directory) {
+      kept.insert(file.parent_path());
+    }
+  }
+  EXPECT_EQ(kept.size(), kKeptBackups);
+  for (const Path& backup : kept) EXPECT_TRUE(IsBackupName(backup.filename().string())) << backup;
+
+  // A copy of an earlier product's save in a folder of the player's does not stop it being taken.
+  files.Remove(savePath);
   files.Remove(guardPath);
-  EXPECT_EQ(LoadCrystals(), std::nullopt);
-  EXPECT_EQ(LoadCrystals(), std::nullopt);
-  EXPECT_THAT(log.infos, IsEmpty());
+  files.Remove(preferencesPath);
+  PutLegacySave(files, legacyDirectory, 5);
+  files.Put(directory / "backup-2024" / kSaveFileName, files.Read(legacyDirectory / kSaveFileName));
+  EXPECT_EQ(Installation(files).LoadCrystals(), 5);
+}
+
+TEST_F(LocalSaveTest, PuttingTheSameSaveBackCostsNoBackup) {
+  // Set aside with its guard, as a rolled back save is, and without, as one whose guard was lost.
+  const std::pair<std::string, std::function<void(FakeFileSystem&)>> faults[]{
+      {"rolled back", [&](FakeFileSystem& disk) { disk.Put(savePath, older.at(savePath)); }},
+      {"without its guard", [&](FakeFileSystem& disk) { disk.Remove(guardPath); }},
+  };
+  const auto backupFiles = [&](const FakeFileSystem& disk) {
+    std::map<Path, std::string> kept = disk.Files();
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() == directory; });
+    return kept;
+  };
+  for (const auto& [name, fault] : faults) {
+    SCOPED_TRACE(name);
+    FakeFileSystem disk = files;
+    fault(disk);
+    const std::string setAside = disk.Read(savePath);
+    Installation first(disk);
+    EXPECT_EQ(first.LoadCrystals(), std::nullopt);
+    EXPECT_TRUE(first.saves.TakeBackupNotice());
+    const auto kept = backupFiles(first.files);
+    ASSERT_EQ(kept.size(), name == "rolled back" ? 2U : 1U);
+
+    // The first thing that anyone tries, again and again.
+    disk = first.files;
+    for (std::size_t attempt = 0; attempt < 2 * kKeptBackups; ++attempt) {
+      disk.Put(savePath, setAside);
+      Installation again(disk);
+      EXPECT_EQ(again.LoadCrystals(), std::nullopt);
+      EXPECT_TRUE(again.saves.TakeBackupNotice());
+      EXPECT_FALSE(again.files.Exists(savePath));
+      EXPECT_EQ(backupFiles(again.files), kept);
+      disk = again.files;
+    }
+  }
 }
 
 TEST_F(LocalSaveTest, OldFilesCannotBeSlippedInAsAnUnfinishedCommit) {
@@ -338,6 +397,23 @@ TEST(LegacySave, IsTakenFromTheFirstDirectoryThatHasOneAndOnlyOnce) {
   PutLegacySave(game.files, game.legacyDirectory, 4);
   EXPECT_EQ(game.LoadCrystals(), 3);
   EXPECT_THAT(game.log.infos, ElementsAre(StartsWith("Migrated legacy local save from /data/Halvenor/赤霄归墟3/")));
+}
+
+TEST(LegacySave, IsTakenWheneverThereIsNoSaveUnlessABackupKeepsIt) {
+  Installation game;
+  PutLegacySave(game.files, game.legacyDirectory, 3);
+  EXPECT_EQ(game.LoadCrystals(), 3);
+  game.files.Remove(game.guardPath);
+  EXPECT_EQ(game.LoadCrystals(), std::nullopt);
+  Installation restarted(game.files);
+  EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
+  EXPECT_THAT(restarted.log.infos, IsEmpty());
+
+  // Another save where the earlier product kept its own is taken.
+  PutLegacySave(restarted.files, restarted.legacyDirectory, 4);
+  Installation later(restarted.files);
+  EXPECT_EQ(later.LoadCrystals(), 4);
+  EXPECT_THAT(later.log.infos, ElementsAre(StartsWith("Migrated legacy local save from ")));
 }
 
 TEST(LegacySave, IsNotLookedForBesideADirectoryOfAnotherName) {

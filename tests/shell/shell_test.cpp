@@ -40,13 +40,14 @@ struct Shell : UiFixture {
     ASSERT_TRUE(LocalSaveService(services).Save(player).succeeded);
   }
 
-  void Start() { BuildGameScene(hub, services, ShippedTables(), settings); }
+  void Start() { controller = &BuildGameScene(hub, services, ShippedTables(), settings); }
   void StartWithoutTheScene() { hub.Add<MainGameLayoutController>(services, ShippedTables(), settings); }
 
   int SavedRealm() { return LocalSaveService(services).Load().playerState.realm.index; }
 
   const GameSettings settings{.saveServerBaseUrl = "http://127.0.0.1:5055", .developer = {.name = "山人"}};
   SceneObject& hub = root.AddChild("Hub");
+  MainGameLayoutController* controller = nullptr;
   FakeActivity activity;
 };
 
@@ -193,15 +194,19 @@ TEST_F(Shell, AFailedSaveIsTriedAgainQuietlyUntilOneSucceeds) {
   EXPECT_EQ(files.Files(), written) << "the retries stop";
 }
 
-TEST_F(Shell, QuittingTriesAFailedSaveOnceMore) {
+TEST_F(Shell, QuittingTriesAFailedSaveOnceMoreAndSaysWhyItFailsAgain) {
   Install(NewPlayer());
   Start();
   const int realm = SavedRealm();
   files.failWrites = true;
   Click("AscendButton");
+  const std::optional<SaveWriteResult> failure = controller->FinishSaving();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->error, "保存失败");
+  EXPECT_EQ(failure->cause, "the write failed");
+
   files.failWrites = false;
-  hub.Destroy();
-  scene.FreeDestroyedObjects();
+  EXPECT_FALSE(controller->FinishSaving());
   EXPECT_EQ(SavedRealm(), realm + 1);
 }
 
@@ -216,8 +221,7 @@ TEST_F(Shell, AFailedSaveIsNotTriedAgainOnceTheServerHasClearedTheCharacter) {
   Wait(1s);
   EXPECT_TRUE(IsVisible("CreateNameDialog"));
   Wait(30s);
-  hub.Destroy();
-  scene.FreeDestroyedObjects();
+  EXPECT_FALSE(controller->FinishSaving());
   EXPECT_EQ(LocalSaveService(services).Load().status, SaveLoadStatus::NotFound);
 }
 

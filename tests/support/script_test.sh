@@ -29,3 +29,20 @@ start_display() {
   DISPLAY=:$(cat "$work/display")
   export DISPLAY
 }
+
+# The ids of the windows titled $1, and whether there is one.
+window_titled() { xwininfo -root -tree | grep -F "\"$1\"" | awk '{print $1}'; }
+has_window() { [[ -n $(window_titled "$1") ]]; }
+
+# Presses 确定, centred at the foot of the game's message box WINDOW, until the program PID has ended, for 30 seconds at
+# most. The box may not hear the first clicks.
+press_ok() {
+  local width height
+  width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+  height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+  for _ in $(seq 150); do
+    kill -0 "$2" 2>/dev/null || return 0
+    xdotool mousemove --window "$1" $((width / 2)) $((height - 76)) click 1 2>/dev/null || true
+    sleep 0.2
+  done
+}

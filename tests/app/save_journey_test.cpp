@@ -1,0 +1,175 @@
+#include <set>
+
+#include "app/connected_game.h"
+#include "host/data_directory.h"
+#include "host/disk_file_system.h"
+
+namespace Halvenor {
+namespace {
+
+using testing::HasSubstr;
+
+/// A champion that the test can tell from the others.
+PlayerState Marked(std::int64_t crystals) {
+  PlayerState player = Champion();
+  player.crystals = crystals;
+  return player;
+}
+
+/// Opens 设置, writes in `input` and presses `button`.
+void Submit(ConnectedGame& running, std::string_view input, std::string_view button) {
+  running.Play({"SettingsButton"});
+  running.Fill(input, "open sesame");
+  running.Play({button});
+}
+
+TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
+  struct Upload {
+    const char* name;
+    void (*make)(ConnectedGame& running);
+    /// When the upload saves: at the last click, or when the automatic upload falls due.
+    Duration after;
+    /// An old version's automatic upload settles no training first, and so is the first to save.
+    ServerSettings server;
+  };
+  const Upload uploads[]{
+      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }, 400ms},
+      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }, 400ms},
+      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, 600s, {.minimumClientVersion = "2.0"}},
+      {"before a gift code", [](ConnectedGame& running) { Submit(running, "RedeemCodeInput", "RedeemButton"); }, 800ms},
+      {"before a recovery password",
+       [](ConnectedGame& running) { Submit(running, "RecoveryPasswordInput", "SetRecoveryPasswordButton"); }, 800ms},
+  };
+  std::int64_t crystals = 1000;
+  for (const auto& [name, make, after, settings] : uploads) {
+    SCOPED_TRACE(name);
+    server.Restart(settings);
+    Start(Marked(++crystals));
+    const std::string playerName = game->TextAt("NameInfo");
+    ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
+    const Duration start = game->clock.SinceStartup();
+    make(*game);
+    EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+
+    game->Wait(start + after + 5s - game->clock.SinceStartup());
+    const SaveLoadResult saved = game->Load();
+    EXPECT_EQ(saved.status, SaveLoadStatus::Loaded);
+    EXPECT_EQ(saved.playerState.crystals, crystals);
+    Start();
+    EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+    EXPECT_EQ(game->TextAt("NameInfo"), playerName);
+    EXPECT_EQ(game->Saved().crystals, crystals);
+  }
+}
+
+TEST_F(Journey, QuittingSavesWhatAFullDiskHeldBackOrSaysWhereAndWhy) {
+  Start(NewPlayer());
+  const int realm = game->Saved().realm.index;
+  game->Disk().full = true;
+  game->Play({"AscendButton"});
+  EXPECT_TRUE(game->Shows("保存失败"));
+  game->Disk().full = false;
+  Start();
+  EXPECT_EQ(game->Saved().realm.index, realm + 1);
+
+  game->Disk().full = true;
+  game->Play({"AscendButton"});
+  const std::optional<SaveWriteResult> failure = game->Quit();
+  ASSERT_TRUE(failure);
+  const HostError error = UnsavedChangesError(directory.Root(), failure->error, failure->cause);
+  EXPECT_EQ(error.ForPlayer().title, "青岚渺境未能保存");
+  EXPECT_THAT(error.ForPlayer().text, HasSubstr(directory.Root().string()));
+  EXPECT_THAT(error.ForPlayer().text, HasSubstr("原因：磁盘已满。"));
+  game->Disk().full = false;
+  Start();
+  EXPECT_EQ(game->Saved().realm.index, realm + 1);
+}
+
+TEST_F(Journey, AnEarlierProductsSaveIsTakenBesideThePlayersOwnFoldersButNotOnceItIsKept) {
+  // The game's directory under its product's name, beside the earlier product's.
+  const Path data = directory.Root() / "青岚渺境";
+  const Path legacy = directory.Root() / "赤霄归墟";
+  game.emplace(data, server, serverClock, Marked(42));
+  game.reset();
+  std::filesystem::create_directory(legacy);
+  for (const std::string_view file : {kSaveFileName, kGuardFileName}) {
+    std::filesystem::rename(data / file, legacy / file);
+  }
+  std::filesystem::remove(data / "halvenor.preferences");
+  // A folder of the player's, whose name the game's backups also start with.
+  std::filesystem::create_directory(data / "backup-2024");
+  std::filesystem::copy_file(legacy / kSaveFileName, data / "backup-2024" / kSaveFileName);
+
+  const auto restart = [&] {
+    game.emplace(data, server, serverClock, std::nullopt);
+    if (game->IsVisible("AcceptButton")) game->Play({"AcceptButton"});
+  };
+  restart();
+  EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
+  EXPECT_EQ(game->Saved().crystals, 42);
+
+  // Taken once and set aside as it stood: taking it again would only set it aside again.
+  const std::string taken = DiskFileSystem().Read(data / kSaveFileName);
+  game.reset();
+  ASSERT_EQ(taken, DiskFileSystem().Read(legacy / kSaveFileName));
+  std::filesystem::remove(data / kGuardFileName);
+  restart();
+  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  restart();
+  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+  EXPECT_FALSE(std::filesystem::exists(data / kSaveFileName));
+}
+
+/// The game's backups in `directory`, with what each holds.
+std::map<std::string, std::set<std::string>> GameBackups(const Path& directory) {
+  std::map<std::string, std::set<std::string>> backups;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (!IsBackupName(name)) continue;
+    for (const auto& file : std::filesystem::directory_iterator(entry))
+      backups[name].insert(DiskFileSystem().Read(file));
+  }
+  return backups;
+}
+
+TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
+  Start(Champion());
+  const Path save = directory.Root() / kSaveFileName;
+  const std::string original = DiskFileSystem().Read(save);
+  // The player's own copies, in folders whose names the game also starts with "backup-".
+  for (const char* folder : {"backup-2024", "backup-before-update"}) {
+    std::filesystem::create_directory(directory.Root() / folder);
+    std::filesystem::copy_file(save, directory.Root() / folder / kSaveFileName);
+  }
+  std::filesystem::remove(directory.Root() / kGuardFileName);
+
+  // The player puts the save back and starts again, time after time.
+  for (std::size_t attempt = 0; attempt <= kKeptBackups; ++attempt) {
+    SCOPED_TRACE(attempt);
+    if (attempt > 0) DiskFileSystem().Write(save, original);
+    Start();
+    EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+    EXPECT_FALSE(std::filesystem::exists(save));
+    const auto backups = GameBackups(directory.Root());
+    ASSERT_EQ(backups.size(), 1U);
+    EXPECT_EQ(backups.begin()->second, std::set<std::string>{original});
+  }
+  for (const char* folder : {"backup-2024", "backup-before-update"}) {
+    EXPECT_EQ(DiskFileSystem().Read(directory.Root() / folder / kSaveFileName), original) << folder;
+  }
+
+  // A run that set a save aside but stopped before it could say so.
+  Start(Marked(7));
+  std::filesystem::remove(directory.Root() / kGuardFileName);
+  EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
+  Start();
+  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  Start();
+  EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
+  EXPECT_EQ(GameBackups(directory.Root()).size(), 2U);
+}
+
+}  // namespace
+}  // namespace Halvenor
