@@ -58,6 +58,11 @@ Path SaveStore::SavePath() const { return directory_ / kSaveFileName; }
 
 Path SaveStore::GuardPath() const { return directory_ / kGuardFileName; }
 
+std::array<Path, 4> SaveStore::BackedUpFiles() const {
+  // The guard first: see `MoveToBackup`.
+  return {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()};
+}
+
 bool SaveStore::HasSave() {
   Recover();
   return files_.Exists(SavePath());
@@ -139,7 +144,7 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   // left behind without its guard is found untrusted again and follows it.
   std::vector<Path> present;
   std::vector<std::string> contents;
-  for (const Path& file : {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()}) {
+  for (const Path& file : BackedUpFiles()) {
     if (!files_.Exists(file)) continue;
     present.push_back(file);
     contents.push_back(files_.Read(file));
@@ -215,8 +220,12 @@ std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>&
   // A backup that cannot be read now may hold these very files. Taking it for one that does not would make a copy that
   // pushes out an older backup, so the error goes to the caller, and the files stay where they are until it passes.
   for (const Path& backup : Backups()) {
+    // Only the game's own files: whatever else the player keeps in it is theirs.
     std::vector<std::string> held;
-    for (const Path& file : files_.List(backup)) held.push_back(files_.Read(file));
+    for (const Path& file : BackedUpFiles()) {
+      const Path copy = backup / file.filename();
+      if (files_.Exists(copy)) held.push_back(files_.Read(copy));
+    }
     if (std::ranges::all_of(contents, [&](const std::string& text) { return std::ranges::count(held, text) > 0; })) {
       return backup;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ class SaveStore {
 
  private:
   Path GuardPath() const;
+  /// The files that a backup takes, staged or not, in the order in which they are moved.
+  std::array<Path, 4> BackedUpFiles() const;
   void Recover();
   void Decide(std::string_view digests, const std::optional<std::string>& mirror);
   void Delete(const Path& file, std::string_view warning);

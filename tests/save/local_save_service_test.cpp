@@ -263,11 +263,16 @@ TEST_F(LocalSaveTest, PuttingTheSameSaveBackCostsNoBackup) {
     Installation first(disk);
     EXPECT_EQ(first.LoadCrystals(), std::nullopt);
     EXPECT_TRUE(first.saves.TakeBackupNotice());
-    const auto kept = backupFiles(first.files);
+    auto kept = backupFiles(first.files);
     ASSERT_EQ(kept.size(), name == "rolled back" ? 2U : 1U);
 
-    // The first thing that anyone tries, again and again.
+    // The first thing that anyone tries, again and again, with a note of their own in the backup that the game has no
+    // business reading.
     disk = first.files;
+    const Path note = kept.begin()->first.parent_path() / "说明.txt";
+    disk.Put(note, "角色在这里");
+    disk.unreadable = {note};
+    kept.emplace(note, "角色在这里");
     for (std::size_t attempt = 0; attempt < 2 * kKeptBackups; ++attempt) {
       disk.Put(savePath, setAside);
       Installation again(disk);
