@@ -2,7 +2,6 @@
 
 #include "base/arithmetic.h"
 #include "online/lottery_records.h"
-#include "save/save_data_validator.h"
 
 namespace Halvenor {
 namespace {
@@ -14,13 +13,6 @@ bool FitsTheWindow(const std::vector<LotteryPrizeGroupResponse>& groups) {
   std::size_t count = groups.size();
   for (const LotteryPrizeGroupResponse& group : groups) count += group.entries.size();
   return count <= kMaxTitlesAndPrizes;
-}
-
-/// Once applied, counters that do not add up would make every later save fail.
-bool CanBeSaved(const ServerLotteryStateSnapshot& snapshot) {
-  LotteryState applied;
-  applied.SetCounters(snapshot);
-  return SaveDataValidator::IsExchangeLedgerSound(applied.Counters());
 }
 
 InventoryCategory ConvertCategory(int category) { return static_cast<InventoryCategory>(std::max(0, category)); }
@@ -93,7 +85,6 @@ Routine<LotteryOnlineDrawResult> LotteryOnlineClient::Draw(const PlayerState& st
   const auto& response = answer.response;
   if (!response) co_return Result::Fail("抽奖失败");
   if (!response->success) co_return Result::Fail(response->message, response->errorCode);
-  if (!CanBeSaved(response->lotteryState)) co_return Result::Fail("抽奖失败");
   co_return Result::Ok(response->saveCode, response->rewardLines, response->message, ConvertRewards(response->rewards),
                        response->lotteryState);
 }

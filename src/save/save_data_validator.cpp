@@ -23,13 +23,6 @@ constexpr std::int64_t kMaxMapRemainingCount = MapConfig::kMaxEnemyCount;
 constexpr std::size_t kDeviceIdLength = 32;
 constexpr std::string_view kHexDigits = "0123456789abcdefABCDEF";
 
-// The least that the exchange has ever charged. A rise of its prices must not turn existing saves invalid.
-constexpr std::int64_t kMinExtremeRealmTokenPrice = 7'000;
-constexpr std::int64_t kMinBreakLimitRealmTokenPrice = 13'000;
-constexpr std::int64_t kMinPointsToGuardQuality7 = 3'000;
-constexpr std::int64_t kMinPointsToGuardQuality8 = 8'000;
-constexpr std::int64_t kMinPointsToGuardQuality9 = 10'000;
-
 /// Why a record is refused; none while its rules hold.
 using Flaw = std::optional<std::string>;
 
@@ -210,23 +203,9 @@ Flaw ValidateLottery(const SaveData& data) {
   return Require(holds, "Lottery state is invalid.");
 }
 
-/// A better guard token costs only the difference to one already bought, so the best one sets the total.
-std::int64_t GetMinimumGuardQualityTokenSpentPoints(const ServerLotteryStateSnapshot& lottery) {
-  if (lottery.lotteryExchangeGuardQuality9TokenCount > 0) return kMinPointsToGuardQuality9;
-  if (lottery.lotteryExchangeGuardQuality8TokenCount > 0) return kMinPointsToGuardQuality8;
-  return lottery.lotteryExchangeGuardQuality7TokenCount > 0 ? kMinPointsToGuardQuality7 : 0;
-}
-
-std::int64_t GetMinimumExchangeSpentPoints(const ServerLotteryStateSnapshot& lottery) {
-  const std::int64_t realmTokens =
-      AddCapped(MultiplyCapped(lottery.lotteryExchangeExtremeRealmTokenCount, kMinExtremeRealmTokenPrice),
-                MultiplyCapped(lottery.lotteryExchangeBreakLimitRealmTokenCount, kMinBreakLimitRealmTokenPrice));
-  return AddCapped(realmTokens, GetMinimumGuardQualityTokenSpentPoints(lottery));
-}
-
 /// No counter is negative by now, so the differences cannot overflow.
 Flaw ValidateExchange(const SaveData& data) {
-  return Require(IsExchangeLedgerSound(data.lottery), "Lottery exchange state is invalid.");
+  return Require(LotteryState::IsLedgerSound(data.lottery), "Lottery exchange state is invalid.");
 }
 
 Flaw ValidatePendingRewards(const SaveData& data) {
@@ -255,19 +234,6 @@ bool IsValidSaveCode(std::string_view text) {
 }
 
 bool IsValidDeviceId(std::string_view text) { return IsIdentifier(text, kDeviceIdLength, kHexDigits); }
-
-bool IsExchangeLedgerSound(const ServerLotteryStateSnapshot& lottery) {
-  const std::int64_t points = lottery.lotteryExchangePoints;
-  const std::int64_t spent = lottery.lotteryExchangeSpentPoints;
-  if (spent < GetMinimumExchangeSpentPoints(lottery)) return false;
-  if (lottery.lotteryExchangeMigrationVersion == 0) {
-    return points == 0 && spent == 0 && lottery.lotteryExchangeDrawBaseline == 0;
-  }
-  const std::int64_t earned = lottery.lotteryDrawCount - lottery.lotteryExchangeDrawBaseline;
-  return IsFlag(lottery.lotteryExchangeGuardQuality7TokenCount) &&
-         IsFlag(lottery.lotteryExchangeGuardQuality8TokenCount) &&
-         IsFlag(lottery.lotteryExchangeGuardQuality9TokenCount) && spent <= earned && points <= earned - spent;
-}
 
 SaveValidationResult TryValidateForLocalLoad(const SaveData& data) {
   for (const auto rule : kRules) {

@@ -22,9 +22,6 @@ namespace Halvenor::SaveDataValidator {
 bool IsValidSaveCode(std::string_view text);
 bool IsValidDeviceId(std::string_view text);
 
-/// Whether the points, the spending and the purchases add up. No counter may be negative.
-bool IsExchangeLedgerSound(const ServerLotteryStateSnapshot& lottery);
-
 /// Checks every field against its range, and a few against each other. No record is written or accepted without it.
 SaveValidationResult TryValidateForLocalLoad(const SaveData& data);
 

@@ -4,7 +4,6 @@
 
 #include "base/text.h"
 #include "online/lottery_online_client.h"
-#include "save/save_data_validator.h"
 #include "shell/cloud_sync.h"
 #include "shell/server_commands.h"
 
@@ -63,13 +62,13 @@ Routine<LotteryOnlineDrawResult> Draw(GameSession& session, int count) {
   if (!draw.success) co_return draw;
   const ServerLotteryStateSnapshot raised =
       before.NoLowerAfterDraws(count, HoldsAnUltraRarePrize(draw.rewards), draw.state);
-  // The server drew on an older copy of the save, as from a backup of its database. It gets this one before it draws
-  // again.
+  // The server drew on an older copy of the save, as from a backup of its database, or left counters out of its
+  // answer. It gets this one before it draws again.
   if (raised != draw.state) session.uploadedBeforeDraw.reset();
   draw.state = raised;
   // The shop stays open while the answer is on its way. A ledger that does not add up could never be saved again.
   const ServerLotteryStateSnapshot merged = session.state.lottery.WithPurchasesSince(before, draw.state);
-  if (SaveDataValidator::IsExchangeLedgerSound(merged)) draw.state = merged;
+  if (LotteryState::IsLedgerSound(merged)) draw.state = merged;
   co_return draw;
 }
 

@@ -1,5 +1,8 @@
 #include "state/lottery_state.h"
 
+#include <algorithm>
+
+#include "base/arithmetic.h"
 #include "base/lookup.h"
 
 namespace Halvenor {
@@ -12,6 +15,13 @@ struct Purchase {
   std::int64_t Snapshot::* count;
   bool soldOnce;
 };
+
+// The least that the exchange has ever charged. A rise of its prices must not turn existing saves invalid.
+constexpr std::int64_t kMinExtremeRealmTokenPrice = 7'000;
+constexpr std::int64_t kMinBreakLimitRealmTokenPrice = 13'000;
+constexpr std::int64_t kMinPointsToGuardQuality7 = 3'000;
+constexpr std::int64_t kMinPointsToGuardQuality8 = 8'000;
+constexpr std::int64_t kMinPointsToGuardQuality9 = 10'000;
 
 constexpr auto kPurchases = std::to_array<Purchase>({
     {LotteryExchangeKind::ExtremeRealmToken, &Snapshot::lotteryExchangeExtremeRealmTokenCount, false},
@@ -39,6 +49,20 @@ void CopyLedger(const Snapshot& from, Snapshot& to) {
   for (const Purchase& purchase : kPurchases) to.*purchase.count = from.*purchase.count;
 }
 
+/// A better guard token costs only the difference to one already bought, so the best one sets the total.
+std::int64_t GetMinimumGuardQualityTokenSpentPoints(const Snapshot& counters) {
+  if (counters.lotteryExchangeGuardQuality9TokenCount > 0) return kMinPointsToGuardQuality9;
+  if (counters.lotteryExchangeGuardQuality8TokenCount > 0) return kMinPointsToGuardQuality8;
+  return counters.lotteryExchangeGuardQuality7TokenCount > 0 ? kMinPointsToGuardQuality7 : 0;
+}
+
+std::int64_t GetMinimumExchangeSpentPoints(const Snapshot& counters) {
+  const std::int64_t realmTokens =
+      AddCapped(MultiplyCapped(counters.lotteryExchangeExtremeRealmTokenCount, kMinExtremeRealmTokenPrice),
+                MultiplyCapped(counters.lotteryExchangeBreakLimitRealmTokenCount, kMinBreakLimitRealmTokenPrice));
+  return AddCapped(realmTokens, GetMinimumGuardQualityTokenSpentPoints(counters));
+}
+
 }  // namespace
 
 Snapshot LotteryState::Migrate(const Snapshot& stored) {
@@ -63,6 +87,21 @@ Snapshot LotteryState::Migrate(const Snapshot& stored) {
     CopyLedger(old, migrated);
   }
   return migrated;
+}
+
+bool LotteryState::IsLedgerSound(const Snapshot& counters) {
+  const std::int64_t points = counters.lotteryExchangePoints;
+  const std::int64_t spent = counters.lotteryExchangeSpentPoints;
+  if (spent < GetMinimumExchangeSpentPoints(counters)) return false;
+  if (counters.lotteryExchangeMigrationVersion == 0) {
+    return points == 0 && spent == 0 && counters.lotteryExchangeDrawBaseline == 0;
+  }
+  // No counter is negative, so the differences cannot overflow.
+  const std::int64_t earned = counters.lotteryDrawCount - counters.lotteryExchangeDrawBaseline;
+  return std::ranges::all_of(
+             kPurchases,
+             [&](const Purchase& purchase) { return !purchase.soldOnce || counters.*purchase.count <= 1; }) &&
+         spent <= earned && points <= earned - spent;
 }
 
 void LotteryState::SetCounters(const Snapshot& snapshot) { counters_ = Normalized(snapshot); }
@@ -107,18 +146,27 @@ Snapshot LotteryState::NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareD
   atLeast(&Snapshot::lotteryDrawCount, drawCount);
   atLeast(&Snapshot::fairyPetStage6PityProgress, drawCount);
   if (!ultraRareDrawn) atLeast(&Snapshot::ultraRareSkillPityProgress, drawCount);
-  for (const auto counter : {&Snapshot::ultraRareSkillPityClaimed, &Snapshot::ultraRareSkillPityDebt,
+  // The version stamps too: the next load would take counters under an older stamp for an older schedule's, and start
+  // their progress again.
+  for (const auto counter : {&Snapshot::ultraRareSkillPityClaimed, &Snapshot::ultraRareSkillPityResetMigrationVersion,
+                             &Snapshot::lotteryPityScheduleMigrationVersion, &Snapshot::ultraRareSkillPityDebt,
                              &Snapshot::cultivationBoost100xPityDebt, &Snapshot::extremeRealmTokenPityDebt,
                              &Snapshot::breakLimitRealmTokenPityDebt, &Snapshot::cultivationBoost100xPityProgress,
                              &Snapshot::extremeRealmTokenPityProgress, &Snapshot::breakLimitRealmTokenPityProgress,
-                             &Snapshot::fairyPetStage7PityProgress}) {
+                             &Snapshot::fairyPetLotteryPityMigrationVersion, &Snapshot::fairyPetStage7PityProgress,
+                             &Snapshot::lotteryExchangeMigrationVersion}) {
     atLeast(counter, 0);
   }
 
-  // A ledger that lacks what was spent here, or the points held here, is the device's own with the draws' points.
+  // A ledger that lacks what was spent or bought here, or the points held here, or that does not add up, is the
+  // device's own with the draws' points.
   const std::int64_t points = AddCapped(counters_.lotteryExchangePoints, drawCount);
-  if (raised.lotteryExchangeSpentPoints < counters_.lotteryExchangeSpentPoints ||
-      raised.lotteryExchangePoints < points) {
+  const bool holdsThisLedger = raised.lotteryExchangePoints >= points &&
+                               raised.lotteryExchangeSpentPoints >= counters_.lotteryExchangeSpentPoints &&
+                               std::ranges::all_of(kPurchases, [&](const Purchase& purchase) {
+                                 return raised.*purchase.count >= counters_.*purchase.count;
+                               });
+  if (!holdsThisLedger || !IsLedgerSound(raised)) {
     CopyLedger(counters_, raised);
     raised.lotteryExchangePoints = std::min(
         points, raised.lotteryDrawCount - raised.lotteryExchangeDrawBaseline - raised.lotteryExchangeSpentPoints);

@@ -35,6 +35,10 @@ class LotteryState {
   /// The counters of a stored save under the current rules, with a ledger that adds up.
   static ServerLotteryStateSnapshot Migrate(const ServerLotteryStateSnapshot& stored);
 
+  /// Whether the points, the spending and the purchases add up, as every save's must. None of `counters` may be
+  /// negative.
+  static bool IsLedgerSound(const ServerLotteryStateSnapshot& counters);
+
   /// None is negative, and the flags are 0 or 1.
   const ServerLotteryStateSnapshot& Counters() const { return counters_; }
   void SetCounters(const ServerLotteryStateSnapshot& snapshot);
@@ -52,8 +56,10 @@ class LotteryState {
                                                 const ServerLotteryStateSnapshot& snapshot) const;
 
   /// `snapshot`, the counters after `drawCount` draws from this state, raised wherever it is behind them: a server that
-  /// drew on an older copy of the save must not take back what this device held. Each draw adds one to the draws, the
-  /// points and the pity progress, and `ultraRareDrawn` lets the ultra-rare progress start again.
+  /// drew on an older copy of the save, or answered without some counters, must not take back what this device held.
+  /// Each draw adds one to the draws, the points and the pity progress, and `ultraRareDrawn` lets the ultra-rare
+  /// progress start again. The ledger is the snapshot's only where it holds all of this state's and adds up; otherwise
+  /// it is this state's own with the draws' points, so that the result can always be saved.
   ServerLotteryStateSnapshot NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn,
                                                const ServerLotteryStateSnapshot& snapshot) const;
 

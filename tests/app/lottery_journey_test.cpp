@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/connected_game.h"
 #include "app/driven_game.h"
 #include "base/number_format.h"
@@ -161,6 +163,107 @@ TEST_F(LotteryJourney, ARefusalThatTheUploadCannotMendLeavesTheSaveAsItWas) {
     game->Answer(kUploadEndpoint, std::nullopt);
     game->Play({"LotteryPanel/Panel/CloseButton"});
     EXPECT_EQ(DrawTen(), AfterDraws(20));
+  }
+}
+
+/// A player under the current rules with a ledger of purchases, each lottery counter of a size of its own.
+PlayerState SeasonedDrawer() {
+  PlayerState player = Champion();
+  Counters counters = player.lottery.Counters();
+  counters.lotteryDrawCount = 5'200;
+  counters.ultraRareSkillPityClaimed = 1;
+  counters.ultraRareSkillPityProgress = 220;
+  counters.cultivationBoost100xPityProgress = 37;
+  counters.fairyPetStage6PityProgress = 1'920;
+  counters.lotteryExchangeDrawBaseline = 60;
+  counters.lotteryExchangeSpentPoints = 3'000;
+  counters.lotteryExchangeGuardQuality7TokenCount = 1;
+  counters.lotteryExchangePoints = 2'100;
+  player.lottery.SetCounters(counters);
+  return player;
+}
+
+/// `SeasonedDrawer`'s counters after `draws` more, none of them an ultra-rare prize.
+Counters SeasonedAfter(std::int64_t draws) {
+  Counters counters = SeasonedDrawer().lottery.Counters();
+  counters.lotteryDrawCount = 5'200 + draws;
+  counters.ultraRareSkillPityProgress = 220 + draws;
+  counters.fairyPetStage6PityProgress = 1'920 + draws;
+  counters.lotteryExchangePoints = 2'100 + draws;
+  return counters;
+}
+
+/// A ten-draw's answer that gives two cave spirits, with those of `counters` whose key `sends` takes, or with no
+/// counters at all.
+HttpResponse DrawAnswer(const std::optional<Counters>& counters, const std::function<bool(std::string_view)>& sends) {
+  std::vector<std::string> fields;
+  if (counters) {
+    Counters::Fields(*counters, [&](std::string_view key, std::int64_t value) {
+      if (sends(key)) fields.push_back(Concat('"', key, "\":", value));
+    });
+  }
+  const std::string state = counters ? Concat(R"(,"lotteryState":{)", Join(fields, ","), "}") : "";
+  return {.statusCode = 200,
+          .body = Concat(R"({"success":true,"rewardLines":["洞府灵气 x2"],)",
+                         R"("rewards":[{"category":0,"itemId":"tool:CaveSpirit","quantity":2}])", state, "}")};
+}
+
+bool IsStamp(std::string_view key) { return key.ends_with("MigrationVersion"); }
+
+TEST_F(LotteryJourney, NoShapeOfAnAnswerLowersTheCountersOrBlocksASave) {
+  const auto every = [](std::string_view) { return true; };
+  Counters oldStamps = SeasonedAfter(10);
+  oldStamps.ultraRareSkillPityResetMigrationVersion = 0;
+  oldStamps.lotteryPityScheduleMigrationVersion = 4;
+  oldStamps.fairyPetLotteryPityMigrationVersion = 2;
+  oldStamps.lotteryExchangeMigrationVersion = 0;
+  Counters unsoundPoints = SeasonedAfter(10);
+  unsoundPoints.lotteryExchangePoints = kMaxAmount;
+  struct Case {
+    const char* answer;
+    HttpResponse reply;
+    Counters expected;
+  };
+  const std::vector<Case> cases{
+      {"without counters", DrawAnswer(std::nullopt, every), SeasonedAfter(10)},
+      {"with the draw count alone", DrawAnswer(SeasonedAfter(10), [](auto key) { return key == "lotteryDrawCount"; }),
+       SeasonedAfter(10)},
+      {"without the version stamps", DrawAnswer(SeasonedAfter(10), std::not_fn(IsStamp)), SeasonedAfter(10)},
+      {"with the exchange's stamp alone",
+       DrawAnswer(SeasonedAfter(10),
+                  [](auto key) { return !IsStamp(key) || key == "lotteryExchangeMigrationVersion"; }),
+       SeasonedAfter(10)},
+      {"with older version stamps", DrawAnswer(oldStamps, every), SeasonedAfter(10)},
+      {"with points beyond its draws", DrawAnswer(unsoundPoints, every), SeasonedAfter(10)},
+      {"with draws that the device never heard of", DrawAnswer(SeasonedAfter(30), every), SeasonedAfter(30)},
+  };
+  const auto shown = [](std::int64_t tickets, std::int64_t points) {
+    return Concat("抽奖券：", FormatNumber(tickets), "  积分：", FormatNumber(points));
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.answer);
+    LoseDatabase();
+    Start(SeasonedDrawer());
+    game->Answer(kLotteryDrawEndpoint, test.reply);
+    EXPECT_EQ(DrawTen(), test.expected);
+    EXPECT_EQ(game->TextAt("LotteryTicketCountText"), shown(90, test.expected.lotteryExchangePoints));
+    EXPECT_FALSE(game->Shows("境界不足"));
+    const PlayerState saved = game->Saved();
+    EXPECT_EQ(CountTool(saved, kCaveSpiritItemId), 2);
+    EXPECT_EQ(CountTool(saved, kLotteryTicketItemId), 90);
+    EXPECT_FALSE(game->Quit());
+
+    // The next start loads the same counters, and its draws add to them.
+    Start();
+    game->Play({"LotteryButton"});
+    EXPECT_EQ(game->TextAt("LotteryTicketCountText"), shown(90, test.expected.lotteryExchangePoints));
+    EXPECT_EQ(game->Saved().lottery.Counters(), test.expected);
+    game->Play({"DrawTenButton"});
+    EXPECT_TRUE(game->Shows("抽奖成功"));
+    const Counters next = game->Saved().lottery.Counters();
+    EXPECT_EQ(next.lotteryDrawCount, test.expected.lotteryDrawCount + 10);
+    EXPECT_EQ(next.lotteryExchangePoints, test.expected.lotteryExchangePoints + 10);
+    EXPECT_EQ(next.fairyPetStage6PityProgress, test.expected.fairyPetStage6PityProgress + 10);
   }
 }
 

@@ -77,13 +77,6 @@ TEST(LotteryOnlineClient, ConvertsADrawWhateverItsStatus) {
   EXPECT_EQ(conflict.message, "");
 }
 
-TEST(LotteryOnlineClient, RefusesCountersThatCouldNotBeSaved) {
-  ScriptedDevice device;
-  LotteryDrawResponse response{.success = true, .lotteryState = device.state.lottery.Counters()};
-  response.lotteryState.lotteryExchangePoints = kMaxAmount;
-  EXPECT_EQ(device.Run(device.lottery.Draw(device.state, 1), {Said(WriteJson(response))}).message, "抽奖失败");
-}
-
 TEST(LotteryOnlineClient, RefusesAPoolTooLargeToShow) {
   ScriptedDevice device;
   LotteryConfigResponse config{.success = true, .prizeGroups = std::vector<LotteryPrizeGroupResponse>(1000)};

@@ -2,21 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include "base/arithmetic.h"
+
 namespace Halvenor {
 namespace {
 
 using Counters = ServerLotteryStateSnapshot;
 
 TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
+  // A device under the current rules, every counter of its own size, that has bought the quality-8 guard token.
   LotteryState device;
-  device.SetCounters({.lotteryDrawCount = 500,
-                      .ultraRareSkillPityProgress = 100,
-                      .cultivationBoost100xPityProgress = 7,
-                      .fairyPetStage6PityProgress = 1000,
-                      .lotteryExchangePoints = 300});
-  ASSERT_TRUE(device.TrySpendLotteryExchangePoints(200, LotteryExchangeKind::GuardQuality8Token));
+  Counters start = device.Counters();
+  start.lotteryDrawCount = 10'000;
+  start.ultraRareSkillPityClaimed = 1;
+  start.ultraRareSkillPityProgress = 100;
+  start.cultivationBoost100xPityProgress = 7;
+  start.fairyPetStage6PityProgress = 1'000;
+  start.lotteryExchangePoints = 9'000;
+  start.lotteryExchangeDrawBaseline = 40;
+  device.SetCounters(start);
+  ASSERT_TRUE(device.TrySpendLotteryExchangePoints(8'000, LotteryExchangeKind::GuardQuality8Token));
   const Counters& held = device.Counters();
-  const auto after = [&](std::int64_t draws, std::int64_t ultraRare, std::int64_t points, std::int64_t spent = 200) {
+  const auto after = [&](std::int64_t draws, std::int64_t ultraRare, std::int64_t points, std::int64_t spent = 8'000) {
     Counters counters = held;
     counters.lotteryDrawCount = draws;
     counters.ultraRareSkillPityProgress = ultraRare;
@@ -26,12 +33,29 @@ TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
     counters.lotteryExchangeGuardQuality8TokenCount = spent > 0 ? 1 : 0;
     return counters;
   };
+  const Counters inStep = after(10'010, 110, 1'010);
+  // A server that lost the save starts it afresh, and one that answers without counters sends none.
   const Counters fresh{.lotteryDrawCount = 10,
                        .ultraRareSkillPityProgress = 10,
                        .fairyPetStage6PityProgress = 10,
                        .lotteryExchangePoints = 10};
   Counters freshWithUltraRare = fresh;
   freshWithUltraRare.ultraRareSkillPityProgress = 3;
+  Counters oldStamps = inStep;
+  oldStamps.ultraRareSkillPityResetMigrationVersion = 0;
+  oldStamps.lotteryPityScheduleMigrationVersion = 4;
+  oldStamps.fairyPetLotteryPityMigrationVersion = 2;
+  oldStamps.lotteryExchangeMigrationVersion = 0;
+  Counters newerStamps = inStep;
+  newerStamps.lotteryPityScheduleMigrationVersion = 6;
+  Counters withoutThePurchase = inStep;
+  withoutThePurchase.lotteryExchangeGuardQuality8TokenCount = 0;
+  Counters pointsBeyondTheDraws = inStep;
+  pointsBeyondTheDraws.lotteryExchangePoints = kMaxAmount;
+  Counters aPurchaseNeverPaidFor = inStep;
+  aPurchaseNeverPaidFor.lotteryExchangeBreakLimitRealmTokenCount = 1;
+  Counters debtsAndClaimGone = inStep;
+  debtsAndClaimGone.ultraRareSkillPityClaimed = 0;
 
   struct Case {
     const char* server;
@@ -40,19 +64,24 @@ TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
     Counters expected;
   };
   const std::vector<Case> cases{
-      {"in step with the device", after(510, 110, 110), false, after(510, 110, 110)},
-      {"in step, with an ultra-rare prize", after(510, 4, 110), true, after(510, 4, 110)},
-      {"with draws that the device never heard of", after(530, 130, 130), false, after(530, 130, 130)},
-      {"without the save", fresh, false, after(510, 110, 110)},
-      {"without the save, with an ultra-rare prize", freshWithUltraRare, true, after(510, 3, 110)},
-      {"without the spending", after(510, 110, 310, 0), false, after(510, 110, 110)},
+      {"in step with the device", inStep, false, inStep},
+      {"in step, with an ultra-rare prize", after(10'010, 4, 1'010), true, after(10'010, 4, 1'010)},
+      {"with draws that the device never heard of", after(10'030, 130, 1'030), false, after(10'030, 130, 1'030)},
+      {"without the save, or without any counter", fresh, false, inStep},
+      {"without the save, with an ultra-rare prize", freshWithUltraRare, true, after(10'010, 3, 1'010)},
+      {"without the spending", after(10'010, 110, 9'010, 0), false, inStep},
+      {"without the purchase", withoutThePurchase, false, inStep},
+      {"under older version stamps", oldStamps, false, inStep},
+      {"under a newer schedule", newerStamps, false, newerStamps},
+      {"with points beyond its draws", pointsBeyondTheDraws, false, inStep},
+      {"with a purchase that nothing paid for", aPurchaseNeverPaidFor, false, inStep},
+      {"without the claim", debtsAndClaimGone, false, inStep},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.server);
     const Counters raised = device.NoLowerAfterDraws(10, test.ultraRareDrawn, test.snapshot);
     EXPECT_EQ(raised, test.expected);
-    EXPECT_LE(raised.lotteryExchangePoints + raised.lotteryExchangeSpentPoints,
-              raised.lotteryDrawCount - raised.lotteryExchangeDrawBaseline);
+    EXPECT_TRUE(LotteryState::IsLedgerSound(raised));
   }
 }
 
