@@ -135,7 +135,8 @@ Snapshot LotteryState::WithPurchasesSince(const LotteryState& earlier, const Sna
   const std::int64_t spent = NonNegative(addGrowth(&Snapshot::lotteryExchangeSpentPoints));
   merged.lotteryExchangePoints = NonNegative(merged.lotteryExchangePoints - spent);
   for (const Purchase& purchase : kPurchases) addGrowth(purchase.count);
-  return merged;
+  // A token sold once that the server already counted stays one token, though paid for here as well.
+  return Normalized(merged);
 }
 
 Snapshot LotteryState::NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn, const Snapshot& snapshot) const {
@@ -158,10 +159,11 @@ Snapshot LotteryState::NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareD
     atLeast(counter, 0);
   }
 
-  // A ledger that lacks what was spent or bought here, or the points held here, or that does not add up, is the
-  // device's own with the draws' points.
+  // A ledger that counts from another draw, lacks what was spent or bought here or the points held here, or does not
+  // add up, is the device's own with the draws' points.
   const std::int64_t points = AddCapped(counters_.lotteryExchangePoints, drawCount);
-  const bool holdsThisLedger = raised.lotteryExchangePoints >= points &&
+  const bool holdsThisLedger = raised.lotteryExchangeDrawBaseline == counters_.lotteryExchangeDrawBaseline &&
+                               raised.lotteryExchangePoints >= points &&
                                raised.lotteryExchangeSpentPoints >= counters_.lotteryExchangeSpentPoints &&
                                std::ranges::all_of(kPurchases, [&](const Purchase& purchase) {
                                  return raised.*purchase.count >= counters_.*purchase.count;

@@ -58,7 +58,8 @@ class LotteryState {
   /// `snapshot`, the counters after `drawCount` draws from this state, raised wherever it is behind them: a server that
   /// drew on an older copy of the save, or answered without some counters, must not take back what this device held.
   /// Each draw adds one to the draws, the points and the pity progress, and `ultraRareDrawn` lets the ultra-rare
-  /// progress start again. The ledger is the snapshot's only where it holds all of this state's and adds up; otherwise
+  /// progress start again. The ledger is the snapshot's only where it counts from the same draw, holds all of this
+  /// state's and adds up; otherwise
   /// it is this state's own with the draws' points, so that the result can always be saved.
   ServerLotteryStateSnapshot NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn,
                                                const ServerLotteryStateSnapshot& snapshot) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/arithmetic.h"
 
 namespace Halvenor {
@@ -54,6 +56,8 @@ TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
   pointsBeyondTheDraws.lotteryExchangePoints = kMaxAmount;
   Counters aPurchaseNeverPaidFor = inStep;
   aPurchaseNeverPaidFor.lotteryExchangeBreakLimitRealmTokenCount = 1;
+  Counters anotherBaseline = after(10'010, 110, 1'050);
+  anotherBaseline.lotteryExchangeDrawBaseline = 0;
   Counters debtsAndClaimGone = inStep;
   debtsAndClaimGone.ultraRareSkillPityClaimed = 0;
 
@@ -75,6 +79,7 @@ TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
       {"under a newer schedule", newerStamps, false, newerStamps},
       {"with points beyond its draws", pointsBeyondTheDraws, false, inStep},
       {"with a purchase that nothing paid for", aPurchaseNeverPaidFor, false, inStep},
+      {"with a ledger that counts from another draw", anotherBaseline, false, inStep},
       {"without the claim", debtsAndClaimGone, false, inStep},
   };
   for (const Case& test : cases) {
@@ -82,6 +87,35 @@ TEST(Lottery, ADrawNeverEndsBelowWhatTheDeviceHeldAndWhatTheDrawAdds) {
     const Counters raised = device.NoLowerAfterDraws(10, test.ultraRareDrawn, test.snapshot);
     EXPECT_EQ(raised, test.expected);
     EXPECT_TRUE(LotteryState::IsLedgerSound(raised));
+  }
+}
+
+TEST(Lottery, APurchaseMadeWhileTheAnswerWasOnItsWayStaysSpent) {
+  LotteryState before;
+  Counters start = before.Counters();
+  start.lotteryDrawCount = 20'000;
+  start.lotteryExchangePoints = 15'000;
+  before.SetCounters(start);
+  LotteryState now = before;
+  ASSERT_TRUE(now.TrySpendLotteryExchangePoints(8'000, LotteryExchangeKind::GuardQuality8Token));
+  ASSERT_TRUE(now.TrySpendLotteryExchangePoints(7'000, LotteryExchangeKind::ExtremeRealmToken));
+
+  // After one draw, from a server in step, and from one that had sold the same guard token, on other draws.
+  Counters drawn = start;
+  drawn.lotteryDrawCount = 20'001;
+  drawn.lotteryExchangePoints = 15'001;
+  Counters soldThere = drawn;
+  soldThere.lotteryDrawCount = 30'001;
+  soldThere.lotteryExchangePoints = 22'001;
+  soldThere.lotteryExchangeSpentPoints = 8'000;
+  soldThere.lotteryExchangeGuardQuality8TokenCount = 1;
+  for (const auto& [server, spent, points] : {std::tuple{drawn, 15'000, 1}, std::tuple{soldThere, 23'000, 7'001}}) {
+    const Counters merged = now.WithPurchasesSince(before, server);
+    EXPECT_EQ(merged.lotteryExchangeSpentPoints, spent);
+    EXPECT_EQ(merged.lotteryExchangePoints, points);
+    EXPECT_EQ(merged.lotteryExchangeGuardQuality8TokenCount, 1);
+    EXPECT_EQ(merged.lotteryExchangeExtremeRealmTokenCount, 1);
+    EXPECT_TRUE(LotteryState::IsLedgerSound(merged));
   }
 }
 
