@@ -14,8 +14,6 @@ SaveSetAsideDialog& BuildSaveSetAsideDialog(SceneObject& parent) {
   SaveSetAsideDialog::Parts parts{
       .messageText = &CreateText(frame.panel, "MessageText", "", BoldText(42),
                                  TopLeft(kMargin, kContentTop + kGap, kContentWidth, 120)),
-      .confirmButton = &CreateButton(frame.panel, "ConfirmButton", "确定", ButtonLook::Main,
-                                     Anchored({0.5F, 0}, {0, kMargin}, {420, kButtonHeight}), 48),
   };
 
   SceneObject& card = CreateCard(frame.panel, "BackupCard", TopLeft(kMargin, 336, kContentWidth, 360));
@@ -25,6 +23,8 @@ SaveSetAsideDialog& BuildSaveSetAsideDialog(SceneObject& parent) {
   path.bestFitMinSize = 24;
   path.richText = false;
   parts.pathText = &CreateText(card, "PathText", "", path, Inset(kPadding, 84, kPadding, 20));
+  parts.confirmButton = &CreateButton(frame.panel, "ConfirmButton", "确定", ButtonLook::Main,
+                                      Anchored({0.5F, 0}, {0, kMargin}, {420, kButtonHeight}), 48);
   return frame.root.Add<SaveSetAsideDialog>(parts);
 }
 
