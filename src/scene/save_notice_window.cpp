@@ -18,7 +18,7 @@ SaveSetAsideDialog& BuildSaveSetAsideDialog(SceneObject& parent) {
 
   SceneObject& card = CreateCard(frame.panel, "BackupCard", TopLeft(kMargin, 336, kContentWidth, 360));
   CreateText(card, "HeadingText", "备份所在的文件夹", kNote, TopLeft(kPadding, 16, kContentWidth - 2 * kPadding, 56));
-  // A path has no spaces to break at, so it is cut where a line is full, and shrinks rather than lose its end.
+  // A path breaks after its slashes and dashes, or else where a line is full, and shrinks before it would lose its end.
   TextStyle path = Text(36, Alignment::UpperLeft);
   path.bestFitMinSize = 24;
   path.richText = false;

@@ -246,6 +246,7 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
                   testing::ElementsAre("存档备份", kSaveSetAsideMessage, "备份所在的文件夹", backup.string(), "确定"));
       EXPECT_THAT(game->ClippedLabels(), testing::IsEmpty());
       game->Wait(60s);
+      game->TapOutside();
       EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
       EXPECT_EQ(game->CountRequests(kStatusEndpoint), 0);
     }
