@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,9 +74,10 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
-  /// True once after a save was moved into a backup, when the player is to be told: in the run that moved it, or else
-  /// in the next, should this one end before it could tell.
-  bool TakeBackupNotice() { return store_.TakeUnannouncedBackup(); }
+  /// The full path of the backup that keeps a save set aside, from the moment it is moved until the player has been
+  /// told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next.
+  std::optional<Path> UnannouncedBackup() { return store_.UnannouncedBackup(); }
+  void NoteBackupAnnounced() { store_.NoteBackupAnnounced(); }
 
  private:
   SaveLoadResult LoadOrThrow();

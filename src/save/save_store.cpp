@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 #include "base/number_format.h"
@@ -193,22 +194,36 @@ bool SaveStore::IsKeptInBackup(std::string_view contents) {
   return FindBackupHolding({std::string(contents)}).has_value();
 }
 
-bool SaveStore::TakeUnannouncedBackup() {
+std::optional<Path> SaveStore::UnannouncedBackup() {
   std::optional<std::string> name;
-  bool holdsFiles = true;
   try {
     name = preferences_.GetString(kUnannouncedBackupKey);
-    if (!name) return false;
+    if (!name) return std::nullopt;
     // A run that stopped before it moved a file left the note but nothing to tell of, and the file is found again.
     const Path backup = directory_ / *name;
-    holdsFiles = IsBackupName(*name) && files_.Exists(backup) && !files_.List(backup).empty();
+    if (!IsBackupName(*name) || !files_.Exists(backup) || files_.List(backup).empty()) {
+      NoteBackupAnnounced();
+      return std::nullopt;
+    }
+  } catch (const StorageError& error) {
+    // Told twice is better than never.
+    log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
+    if (!name) return std::nullopt;
+  }
+  // Where the player can find it, whichever folder the game was started in.
+  std::error_code ignored;
+  const Path backup = directory_ / *name;
+  const Path absolute = std::filesystem::absolute(backup, ignored);
+  return (absolute.empty() ? backup : absolute).lexically_normal();
+}
+
+void SaveStore::NoteBackupAnnounced() {
+  try {
     preferences_.DeleteKey(kUnannouncedBackupKey);
     preferences_.Save();
   } catch (const StorageError& error) {
-    // Told twice is better than never.
     log_.Warning(Concat("Failed to note that a local save backup was announced: ", error.what()));
   }
-  return name && holdsFiles;
 }
 
 void SaveStore::NoteUnannouncedBackup(const Path& backup) {

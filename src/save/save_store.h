@@ -64,14 +64,18 @@ class SaveStore {
   /// Moves the save and the guard, staged or not, into a new backup directory named for `unixSeconds`, forgets the
   /// mirror, and keeps only the newest backups. Files that a backup already holds byte for byte are removed instead,
   /// so that setting the same save aside again costs no other backup. Gives the backup that holds them. A power cut
-  /// leaves each file where it was or in the backup, and the backup to be announced until `TakeUnannouncedBackup`.
+  /// leaves each file where it was or in the backup, and the backup to be announced until `NoteBackupAnnounced`.
   Path MoveToBackup(std::int64_t unixSeconds);
 
   /// Whether a backup holds a file with exactly these contents. Throws `StorageError` when a backup cannot be read.
   bool IsKeptInBackup(std::string_view contents);
 
-  /// True once for a save that was moved into a backup, even by a run that ended before it could say so. Never throws.
-  bool TakeUnannouncedBackup();
+  /// The full path of the backup that keeps the last save set aside, until the player has been told of it, even when a
+  /// run ended before it could say so. A note left by a move that never took place is forgotten. Never throws.
+  std::optional<Path> UnannouncedBackup();
+
+  /// The player has been told of the backup. Never throws: a note that stays is told of again.
+  void NoteBackupAnnounced();
 
  private:
   Path GuardPath() const;

@@ -11,6 +11,7 @@
 #include "scene/market_window.h"
 #include "scene/name_window.h"
 #include "scene/profile_screen.h"
+#include "scene/save_notice_window.h"
 #include "scene/secret_realm_window.h"
 #include "scene/settings_window.h"
 #include "scene/skill_window.h"
@@ -54,6 +55,7 @@ MainGameLayoutController& BuildGameScene(SceneObject& root, const HostServices& 
   BuildMarketPanel(root);
   BuildLotteryPanel(root);
   BuildFloatingText(root);
+  BuildSaveSetAsideDialog(root);
   // The controller builds the consent dialog itself.
   return root.Add<MainGameLayoutController>(host, tables, settings);
 }

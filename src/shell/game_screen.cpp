@@ -18,6 +18,7 @@ void GameScreen::ResolveMissingReferences(SceneObject& root, Random& random, con
 
   Resolve(createNameDialog, root, "CreateNameDialog");
   Resolve(privacyConsentDialog, root, "PrivacyConsentDialog");
+  Resolve(saveSetAsideDialog, root, "SaveSetAsideDialog");
   Resolve(settingsDialog, root, "SettingsDialog");
   Resolve(equipmentPanel, root, "EquipmentPanel");
   Resolve(backpackPanel, root, "BackpackPanel");

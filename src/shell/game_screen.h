@@ -18,6 +18,7 @@
 #include "shell/floating_messages.h"
 #include "shell/privacy_consent_dialog.h"
 #include "shell/profile_view.h"
+#include "shell/save_set_aside_dialog.h"
 #include "shell/settings_dialog.h"
 
 namespace Halvenor {
@@ -28,6 +29,8 @@ struct GameScreen {
   FloatingMessages messages;
   CreateNameDialog* createNameDialog = nullptr;
   PrivacyConsentDialog* privacyConsentDialog = nullptr;
+  /// Without it, a save set aside at start-up is told of in a floating message, as one set aside in play is.
+  SaveSetAsideDialog* saveSetAsideDialog = nullptr;
   SettingsDialog* settingsDialog = nullptr;
   EquipmentPanel* equipmentPanel = nullptr;
   BackpackPanel* backpackPanel = nullptr;

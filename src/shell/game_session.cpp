@@ -70,7 +70,10 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
 }
 
 void GameSession::ShowSaveNotices() {
-  if (localSave.TakeBackupNotice()) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+  // In play the game writes the character again at once, so a passing word is enough.
+  if (!localSave.UnannouncedBackup()) return;
+  screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+  localSave.NoteBackupAnnounced();
 }
 
 void GameSession::Record(const SaveWriteResult& result) {

@@ -43,6 +43,14 @@ void MainGameLayoutController::OnEnable() {
   BindProfileButtons();
   BindDialogEvents();
   BindPanelEvents();
+  // The window's 确定 goes on from where it was opened.
+  if (setAsideNotice_ != SetAsideNotice::None) return;
+  // A save that an earlier run set aside but never told of comes before everything else.
+  if (!initialized_ && ShowSaveSetAside(SetAsideNotice::BeforeConsent)) return;
+  PassPrivacyGate();
+}
+
+void MainGameLayoutController::PassPrivacyGate() {
   if (PrivacyConsent::HasPrivacyConsent(session_.host)) {
     ContinueAfterPrivacyConsent();
   } else {
@@ -70,6 +78,9 @@ void MainGameLayoutController::BindDialogEvents() {
   const GameScreen& screen = session_.screen;
   Listen(screen.privacyConsentDialog->accepted, [this] { HandlePrivacyAccepted(); });
   Listen(screen.privacyConsentDialog->rejected, [this] { HandlePrivacyRejected(); });
+  if (screen.saveSetAsideDialog != nullptr) {
+    Listen(screen.saveSetAsideDialog->confirmed, [this] { HandleSaveSetAsideConfirmed(); });
+  }
   if (screen.createNameDialog != nullptr) {
     Listen(screen.createNameDialog->createRequested,
            [this](const std::string& name) { HandleCreateNameRequested(name); });
@@ -142,8 +153,16 @@ void MainGameLayoutController::InitializePlayerState() {
   session_.ReplacePlayerState(std::move(load.playerState));
   screen.HideRuntimePanels();
 
-  if (load.status == SaveLoadStatus::Corrupt) {
-    session_.mode = PlayMode::Blocked;
+  if (load.status == SaveLoadStatus::Corrupt) session_.mode = PlayMode::Blocked;
+  // A returning player who saw a new character at once would take the old one for lost, and name another.
+  if (ShowSaveSetAside(SetAsideNotice::AfterLoad)) return;
+  ShowWhatTheLoadDecided();
+  session_.ShowSaveNotices();
+}
+
+void MainGameLayoutController::ShowWhatTheLoadDecided() {
+  const GameScreen& screen = session_.screen;
+  if (session_.mode == PlayMode::Blocked) {
     screen.HideProfileAndNameDialog();
     screen.messages.ShowFailure(kDataAnomalyMessage);
   } else if (!session_.state.identity.HasCreatedName()) {
@@ -153,7 +172,36 @@ void MainGameLayoutController::InitializePlayerState() {
     session_.Start(ServerTime::SettleSkillTrainingWithServerTimeRoutine(session_, true));
     CloudSync::StartOnlineBackgroundRoutines(session_);
   }
-  session_.ShowSaveNotices();
+}
+
+bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
+  const GameScreen& screen = session_.screen;
+  if (screen.saveSetAsideDialog == nullptr) return false;
+  const std::optional<Path> backup = session_.localSave.UnannouncedBackup();
+  if (!backup) return false;
+  screen.HideRuntimePanels();
+  screen.HideProfileAndNameDialog();
+  screen.privacyConsentDialog->Hide();
+  setAsideNotice_ = when;
+  screen.saveSetAsideDialog->Show(*backup);
+  return true;
+}
+
+void MainGameLayoutController::HandleSaveSetAsideConfirmed() {
+  session_.screen.saveSetAsideDialog->Hide();
+  // Only now: a run that ends while the window is open shows it again at the next start.
+  session_.localSave.NoteBackupAnnounced();
+  switch (std::exchange(setAsideNotice_, SetAsideNotice::None)) {
+    case SetAsideNotice::BeforeConsent:
+      PassPrivacyGate();
+      break;
+    case SetAsideNotice::AfterLoad:
+      ShowWhatTheLoadDecided();
+      session_.Refresh();
+      break;
+    case SetAsideNotice::None:
+      break;
+  }
 }
 
 void MainGameLayoutController::HandleCreateNameRequested(std::string_view rawName) {

@@ -40,15 +40,26 @@ class MainGameLayoutController : public Component {
     if (source != nullptr) Listen(source->*event, std::bind_front(handler, std::ref(session_)));
   }
 
+  /// Where start-up goes on once the player has read of a save set aside.
+  enum class SetAsideNotice { None, BeforeConsent, AfterLoad };
+
+  void PassPrivacyGate();
   void ShowPrivacyConsentGate() const;
   void HandlePrivacyAccepted();
   void HandlePrivacyRejected() const;
   void ContinueAfterPrivacyConsent();
   void InitializePlayerState();
+  /// The blocked state, the name dialog, or the profile with its routines.
+  void ShowWhatTheLoadDecided();
+  /// Opens the window, alone on the screen, on a save set aside that the player has not been told of. False when there
+  /// is none, or the scene has no such window.
+  bool ShowSaveSetAside(SetAsideNotice when);
+  void HandleSaveSetAsideConfirmed();
   void HandleCreateNameRequested(std::string_view rawName);
 
   DeveloperContacts developer_;
   bool initialized_ = false;
+  SetAsideNotice setAsideNotice_ = SetAsideNotice::None;
   GameSession session_;
 };
 

@@ -36,11 +36,21 @@ ask "shot $work/screen.png"
 exec 3>&-
 wait "$game" || fail 'the end of the input was not a clean exit'
 
-# A save without its guard is not loaded, but kept in a backup, and the player is told.
+# A save without its guard is not loaded, but kept in a backup, and the player is told where in a window that waits:
+# at the next start too, until they press 确定. Only then does the name dialog come.
 rm "$work/data/halvenor.integrity"
 screen=$(echo dump | "$drive" --data-dir "$work/data")
-grep -q '"text":"本地存档校验未通过，已另存为备份"' <<<"$screen" || fail "the player is not told: $screen"
-grep -q '"text":"创建角色"' <<<"$screen" || fail "no name dialog: $screen"
 [[ ! -e $work/data/halvenor.save ]] || fail 'the save is still in place'
-compgen -G "$work/data/backup-*/halvenor.save" >/dev/null || fail 'the save is not in a backup'
+backup=$(compgen -G "$work/data/backup-*/halvenor.save") || fail 'the save is not in a backup'
+told() {
+  grep -q '"text":"本地存档校验未通过，已另存为备份"' <<<"$1" && grep -qF "\"text\":\"${backup%/*}\"" <<<"$1"
+}
+told "$screen" || fail "the player is not told where: $screen"
+! grep -q '"text":"创建角色"' <<<"$screen" || fail "the name dialog is shown with the window: $screen"
+mapfile -t answers < <(printf 'dump\nclick SaveSetAsideDialog/Panel/ConfirmButton\ndump\n' | "$drive" --data-dir "$work/data")
+told "${answers[0]}" || fail "not told again after a run that ended with the window open: ${answers[0]}"
+[[ ${answers[1]} == '{"ok":true}' ]] || fail "确定 was answered with: ${answers[1]}"
+grep -q '"text":"创建角色"' <<<"${answers[2]}" || fail "no name dialog after 确定: ${answers[2]}"
+screen=$(echo dump | "$drive" --data-dir "$work/data")
+! told "$screen" || fail "told twice: $screen"
 if "$drive" --seed never </dev/null 2>/dev/null; then fail 'a bad seed was accepted'; fi

@@ -3,6 +3,7 @@
 #include "app/connected_game.h"
 #include "host/data_directory.h"
 #include "host/disk_file_system.h"
+#include "online/protocol.h"
 
 namespace Halvenor {
 namespace {
@@ -15,6 +16,9 @@ PlayerState Marked(std::int64_t crystals) {
   player.crystals = crystals;
   return player;
 }
+
+constexpr std::string_view kSetAsideWindow = "SaveSetAsideDialog";
+constexpr std::string_view kSetAsideConfirm = "SaveSetAsideDialog/Panel/ConfirmButton";
 
 /// Opens 设置, writes in `input` and presses `button`.
 void Submit(ConnectedGame& running, std::string_view input, std::string_view button) {
@@ -49,7 +53,9 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
     ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
     const Duration start = game->clock.SinceStartup();
     make(*game);
+    // In play the character is written again at once, so a passing word is enough.
     EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
     EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
 
     game->Wait(start + after + 5s - game->clock.SinceStartup());
@@ -116,6 +122,7 @@ TEST_F(Journey, AnEarlierProductsSaveIsTakenBesideThePlayersOwnFoldersButNotOnce
   std::filesystem::remove(data / kGuardFileName);
   restart();
   EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  game->Play({kSetAsideConfirm});
   restart();
   EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
   EXPECT_FALSE(std::filesystem::exists(data / kSaveFileName));
@@ -150,6 +157,7 @@ TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
     if (attempt > 0) DiskFileSystem().Write(save, original);
     Start();
     EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    game->Play({kSetAsideConfirm});
     EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
     EXPECT_FALSE(std::filesystem::exists(save));
     const auto backups = GameBackups(directory.Root());
@@ -166,9 +174,101 @@ TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
   EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
   Start();
   EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  game->Play({kSetAsideConfirm});
   Start();
   EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
   EXPECT_EQ(GameBackups(directory.Root()).size(), 2U);
+}
+
+/// The one backup of the game in `directory`.
+Path OnlyBackup(const Path& directory) {
+  const auto backups = GameBackups(directory);
+  return backups.size() == 1 ? directory / backups.begin()->first : Path();
+}
+
+/// Leaves the device with a save whose guard file is gone.
+std::optional<PlayerState> DamageGuard(Journey& journey) {
+  journey.Start(Champion());
+  journey.game.reset();
+  std::filesystem::remove(journey.directory.Root() / kGuardFileName);
+  return std::nullopt;
+}
+
+/// Leaves the device as a run leaves it that set the save aside and ended before it could say so.
+void SetAsideUntold(Journey& journey) {
+  journey.Start(Champion());
+  std::filesystem::remove(journey.directory.Root() / kGuardFileName);
+  EXPECT_EQ(journey.game->Load().status, SaveLoadStatus::NotFound);
+  journey.game.reset();
+}
+
+TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
+  struct Case {
+    const char* name;
+    /// Prepares the device; gives the player whose save the game then starts with, if any.
+    std::optional<PlayerState> (*prepare)(Journey& journey);
+    /// What the player sees once they have pressed 确定.
+    std::string_view next;
+  };
+  const Case cases[]{
+      {"with a damaged guard file", &DamageGuard, "CreateNameDialog"},
+      {"after an earlier run's, before the consent",
+       [](Journey& journey) -> std::optional<PlayerState> {
+         SetAsideUntold(journey);
+         DiskFileSystem disk;
+         FakeLog log;
+         FilePreferences preferences(disk, journey.directory.Root(), log);
+         preferences.DeleteKey("Halvenor.PrivacyAccepted");
+         preferences.Save();
+         return std::nullopt;
+       },
+       "PrivacyConsentDialog"},
+      {"after an earlier run's, with a character saved since",
+       [](Journey& journey) -> std::optional<PlayerState> {
+         SetAsideUntold(journey);
+         return NewPlayer();
+       },
+       "ProfilePanel"},
+  };
+  for (const auto& [name, prepare, next] : cases) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(directory.Root());
+    std::filesystem::create_directory(directory.Root());
+    Start(prepare(*this));
+    const Path backup = OnlyBackup(directory.Root());
+    ASSERT_FALSE(backup.empty());
+
+    // Alone on the screen, for as long as the player takes, and again after a run that ended with it open.
+    for (const bool restarted : {false, true}) {
+      SCOPED_TRACE(restarted ? "again" : "first");
+      if (restarted) Start();
+      EXPECT_THAT(game->ScreenTexts(),
+                  testing::ElementsAre("存档备份", kSaveSetAsideMessage, "备份所在的文件夹", backup.string(), "确定"));
+      EXPECT_THAT(game->ClippedLabels(), testing::IsEmpty());
+      game->Wait(60s);
+      game->TapOutside();
+      EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
+      EXPECT_EQ(game->CountRequests(kStatusEndpoint), 0);
+    }
+
+    game->Play({kSetAsideConfirm});
+    EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+    EXPECT_TRUE(game->IsVisible(next));
+    EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
+    if (next == "PrivacyConsentDialog") game->Play({"AcceptButton"});
+    if (next == "ProfilePanel") {
+      EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
+      EXPECT_EQ(game->CountRequests(kStatusEndpoint), 1);
+    } else {
+      EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+      EXPECT_EQ(game->TextAt("CreateNameDialog/Panel/MessageText"), "创建后名字不能修改");
+    }
+
+    // Told once.
+    Start();
+    EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_EQ(OnlyBackup(directory.Root()), backup);
+  }
 }
 
 }  // namespace

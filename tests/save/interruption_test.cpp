@@ -252,7 +252,7 @@ TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateve
   prepared.files.Remove(prepared.guardPath);
   const std::string distrusted = prepared.files.Read(prepared.savePath);
   EXPECT_EQ(prepared.LoadCrystals(), std::nullopt);
-  EXPECT_TRUE(prepared.saves.TakeBackupNotice());
+  EXPECT_TRUE(prepared.TellOfBackup());
   prepared.files.Put(prepared.savePath, distrusted);
   prepared.files.CutPower(~std::uint64_t{0});
 
@@ -271,7 +271,7 @@ TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateve
     const SaveLoadStatus status = game.saves.Load().status;
     EXPECT_FALSE(status == SaveLoadStatus::NotFound && game.files.Files().contains(game.savePath));
     if (status == SaveLoadStatus::NotFound) {
-      EXPECT_TRUE(game.saves.TakeBackupNotice());
+      EXPECT_TRUE(game.TellOfBackup());
     }
     for (const FakeFileSystem& disk : Aftermaths(game.files)) {
       expectKeptOnce(disk);
@@ -281,7 +281,7 @@ TEST(Interruption, ASaveThatABackupKeepsAlreadyIsNeverLostWhenItIsPutBackWhateve
       expectKeptOnce(restarted.files);
       // A run that stopped before it could tell leaves the telling to the next.
       if (status != SaveLoadStatus::NotFound) {
-        EXPECT_TRUE(restarted.saves.TakeBackupNotice());
+        EXPECT_TRUE(restarted.TellOfBackup());
       }
     }
   });
@@ -300,11 +300,11 @@ TEST(Interruption, ASaveSetAsideByARunThatStoppedIsAnnouncedAtTheNextStartOnce) 
     for (const FakeFileSystem& disk : Aftermaths(game.files)) {
       Installation restarted(disk);
       EXPECT_EQ(restarted.LoadCrystals(), std::nullopt);
-      EXPECT_TRUE(restarted.saves.TakeBackupNotice());
-      EXPECT_FALSE(restarted.saves.TakeBackupNotice());
+      EXPECT_TRUE(restarted.TellOfBackup());
+      EXPECT_FALSE(restarted.TellOfBackup());
       Installation third(restarted.files);
       EXPECT_EQ(third.LoadCrystals(), std::nullopt);
-      EXPECT_FALSE(third.saves.TakeBackupNotice());
+      EXPECT_FALSE(third.TellOfBackup());
     }
   });
 }

@@ -14,6 +14,7 @@
 #include "save/payload_hash.h"
 #include "save/save_envelope.h"
 #include "save_fixture.h"
+#include "support/fake_preferences.h"
 
 namespace Halvenor {
 namespace {
@@ -167,13 +168,16 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByWhicheverOperationFindsIt) {
     std::map<Path, std::string> left = restarted.files.Files();
     left.erase(restarted.preferencesPath);
     EXPECT_EQ(left, MovedTo(distrusted, kFirstBackup));
-    EXPECT_TRUE(restarted.saves.TakeBackupNotice());
-    EXPECT_FALSE(restarted.saves.TakeBackupNotice());
+    // Looking tells nothing: the backup is told of until the player has read of it.
+    EXPECT_EQ(restarted.saves.UnannouncedBackup(), kFirstBackup);
+    EXPECT_EQ(restarted.TellOfBackup(), kFirstBackup);
+    EXPECT_EQ(restarted.TellOfBackup(), std::nullopt);
+    EXPECT_EQ(Installation(restarted.files).saves.UnannouncedBackup(), std::nullopt);
 
     // Found by a save in the running game, which then starts anew, as the server would have it.
     EXPECT_EQ(game.saves.Save(game.state).error, "数据异常");
     EXPECT_TRUE(game.IsCleared());
-    EXPECT_TRUE(game.saves.TakeBackupNotice());
+    EXPECT_TRUE(game.TellOfBackup());
     EXPECT_TRUE(game.saves.Save(game.state).succeeded);
     EXPECT_EQ(Installation(game.files).LoadCrystals(), 2);
   }
@@ -262,7 +266,7 @@ TEST_F(LocalSaveTest, PuttingTheSameSaveBackCostsNoBackup) {
     const std::string setAside = disk.Read(savePath);
     Installation first(disk);
     EXPECT_EQ(first.LoadCrystals(), std::nullopt);
-    EXPECT_TRUE(first.saves.TakeBackupNotice());
+    EXPECT_TRUE(first.TellOfBackup());
     auto kept = backupFiles(first.files);
     ASSERT_EQ(kept.size(), name == "rolled back" ? 2U : 1U);
 
@@ -277,7 +281,7 @@ TEST_F(LocalSaveTest, PuttingTheSameSaveBackCostsNoBackup) {
       disk.Put(savePath, setAside);
       Installation again(disk);
       EXPECT_EQ(again.LoadCrystals(), std::nullopt);
-      EXPECT_TRUE(again.saves.TakeBackupNotice());
+      EXPECT_TRUE(again.TellOfBackup());
       EXPECT_FALSE(again.files.Exists(savePath));
       EXPECT_EQ(backupFiles(again.files), kept);
       disk = again.files;
@@ -436,6 +440,22 @@ TEST_F(LocalSaveTest, AnUnsignedLegacySaveNeedsNoGuardAndMindsNoneThatWasLeft) {
   EXPECT_EQ(LoadCrystals(), 5);
   EXPECT_THAT(log.warnings,
               ElementsAre("Failed to migrate legacy local save guard: Legacy integrity guard is incomplete."));
+}
+
+TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
+  FakeFileSystem files;
+  FakePreferences preferences;
+  FakeLog log;
+  SaveStore store(files, preferences, log, "存档");
+  files.Put("存档" / Path(kSaveFileName), "save");
+  store.MoveToBackup(0);
+  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
+
+  // A note whose backup holds nothing, as a run that stopped before the move leaves it, is forgotten.
+  files.Remove("存档/backup-19700101-000000-00" / Path(kSaveFileName));
+  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
+  files.Put("存档/backup-19700101-000000-00" / Path(kSaveFileName), "save");
+  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
 }
 
 }  // namespace

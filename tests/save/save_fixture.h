@@ -40,6 +40,14 @@ struct Installation {
     return result.status == SaveLoadStatus::Loaded ? result.playerState.crystals.Value() : -1;
   }
 
+  /// Tells the player of the backup that keeps a save set aside, as the game does once they have read of it. Gives the
+  /// backup, when there was one to tell of.
+  std::optional<Path> TellOfBackup() {
+    std::optional<Path> backup = saves.UnannouncedBackup();
+    saves.NoteBackupAnnounced();
+    return backup;
+  }
+
   FakeApplication application;
   Path directory = application.dataDirectory;
   Path savePath = directory / kSaveFileName;

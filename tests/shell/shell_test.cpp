@@ -229,16 +229,20 @@ TEST_F(Shell, ASaveThatCannotBeTrustedIsSetAsideAndThePlayerToldOnce) {
   Install(LatePlayer());
   files.Remove(application.dataDirectory / kGuardFileName);
   Start();
-  EXPECT_TRUE(IsVisible("CreateNameDialog"));
-  ASSERT_TRUE(Shows(kSaveSetAsideMessage));
-  const auto messages = driver.Find("FloatingTextRoot").Children();
-  ASSERT_EQ(messages.size(), 1U);
-  EXPECT_EQ(messages[0]->Get<Label>()->Style().color, kNeutralFloatingTextColor);
-  Shot("save_set_aside");
+  const Path backup = application.dataDirectory / "backup-20260601-040000-00";
   EXPECT_FALSE(files.Exists(application.dataDirectory / kSaveFileName));
-  EXPECT_TRUE(files.Exists(application.dataDirectory / "backup-20260601-040000-00" / kSaveFileName));
+  EXPECT_TRUE(files.Exists(backup / kSaveFileName));
+  EXPECT_THAT(ScreenTexts(),
+              ElementsAre("存档备份", kSaveSetAsideMessage, "备份所在的文件夹", backup.string(), "确定"));
+  EXPECT_THAT(ClippedLabels(), IsEmpty());
+  EXPECT_THAT(driver.Find("FloatingTextRoot").Children(), IsEmpty());
+  Shot("save_set_aside");
 
   Wait(10s);
+  Click("SaveSetAsideDialog/Panel/ConfirmButton");
+  EXPECT_FALSE(IsVisible("SaveSetAsideDialog"));
+  EXPECT_TRUE(IsVisible("CreateNameDialog"));
+  EXPECT_FALSE(Shows(kSaveSetAsideMessage));
   Fill("NameInput", "新人");
   Click("CreateNameDialog/Panel/ConfirmButton");
   EXPECT_FALSE(Shows(kSaveSetAsideMessage));
