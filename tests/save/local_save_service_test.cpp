@@ -289,6 +289,32 @@ TEST_F(LocalSaveTest, PuttingTheSameSaveBackCostsNoBackup) {
   }
 }
 
+TEST_F(LocalSaveTest, TheSameSavePutBackBesideTheGuardOfALaterSaveTakesANewBackupEachTime) {
+  const std::string oldSave = older.at(savePath);
+  std::map<Path, std::string> expected;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SCOPED_TRACE(attempt);
+    files.Put(savePath, oldSave);
+    const std::string guard = files.Read(guardPath);
+    Installation again(files);
+    EXPECT_EQ(again.LoadCrystals(), std::nullopt);
+    const std::optional<Path> backup = again.TellOfBackup();
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->filename(), Concat("backup-20260601-040000-0", attempt));
+    // The guard of each later save differs, so each set-aside keeps it beside the old save in a place of its own.
+    expected[*backup / kSaveFileName] = oldSave;
+    expected[*backup / kGuardFileName] = guard;
+    std::map<Path, std::string> kept = again.files.Files();
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() == directory; });
+    EXPECT_EQ(kept, expected);
+
+    // The player names a character again and saves it, which writes a new guard.
+    PlayerState next = PlayerWithCrystals(10 + attempt);
+    ASSERT_TRUE(again.saves.Save(next).succeeded);
+    files = again.files;
+  }
+}
+
 TEST_F(LocalSaveTest, OldFilesCannotBeSlippedInAsAnUnfinishedCommit) {
   for (const Path& file : {savePath, guardPath}) files.Put(file.string() + ".new", older.at(file));
   EXPECT_EQ(LoadCrystals(), 2);
