@@ -249,5 +249,24 @@ TEST_F(BackpackTexts, TheToolsTabSharesOneRowBetweenFourButtons) {
   }
 }
 
+TEST_F(BackpackTexts, TheAutoSellDialogKeepsEveryRowOfItsLayout) {
+  Open();
+  Press("ToolTabButton");
+  Press("SkillBookBatchSellButton");
+  const Rect dialog = BoundsOf("SkillBookBatchSellDialog/Panel");
+  EXPECT_EQ((Rect{0, 0, dialog.width, dialog.height}), (Rect{0, 0, 820, 720}));
+  // Each is centred under the top edge of the panel, but for the two buttons 160 to either side.
+  const std::pair<std::string_view, Rect> rows[] = {
+      {"TitleText", {50, 36, 720, 72}},       {"DescriptionText", {60, 116, 700, 190}},
+      {"InputLabel", {130, 326, 560, 52}},    {"ThresholdInput", {230, 388, 360, 82}},
+      {"AutoSellToggle", {90, 500, 640, 58}}, {"MessageText", {60, 570, 700, 68}},
+      {"CancelButton", {125, 640, 250, 78}},  {"ConfirmButton", {445, 640, 250, 78}},
+  };
+  for (const auto& [name, expected] : rows) {
+    const Rect bounds = BoundsOf(Concat("SkillBookBatchSellDialog/Panel/", name));
+    EXPECT_EQ((Rect{bounds.x - dialog.x, bounds.y - dialog.y, bounds.width, bounds.height}), expected) << name;
+  }
+}
+
 }  // namespace
 }  // namespace Halvenor

@@ -155,5 +155,44 @@ TEST_F(LotteryTexts, LaysOutEachGroupInRowsOfFourCards) {
   EXPECT_EQ(origin.height, 392 + 48 + 3 * 76 + 2 * 12 + 28 + 18);
 }
 
+TEST_F(LotteryTexts, TheExchangeListsEveryEntryInItsOwnRow) {
+  struct Row {
+    std::string_view itemId;
+    std::string_view name;
+    std::string_view cost;
+    bool open;
+  };
+  // 8000 points and a pet at stage 6.
+  constexpr Row rows[] = {
+      {"tool:BreakLimitRealmToken", "破限者", "需要积分：1.3万", false},
+      {"tool:ExtremeRealmToken", "极限者", "需要积分：7000", true},
+      {"tool:BookSpirit100Percent", "书灵100%", "需要积分：5000", true},
+      {"tool:EquipmentSoul100Percent", "器魂100%", "需要积分：5000", true},
+      {"tool:CaveSpirit100Percent", "精灵100%", "需要积分：5000", true},
+      {"tool:FairyPetStage6Token", "太古妖皇仙宠", "需要积分：8000", false},
+      {"tool:FairyPetStage7Token", "仙兽之主仙宠", "需要积分：1.3万", false},
+      {"tool:LotteryHighPrimordialUpgradePackage", "高级升星包·远古 x2", "需要积分：50", true},
+      {"tool:GuardQuality7Token", "七品-凌霄", "需要积分：3000", true},
+      {"tool:GuardQuality8Token", "八品-苍冥", "需要积分：8000", true},
+      {"tool:GuardQuality9Token", "九品-鸿蒙", "需要积分：1万", false},
+  };
+  state.fairyPet.stage = 6;
+  state.lottery.SetCounters({.lotteryExchangePoints = 8'000});
+  Open();
+  Click("LotteryExchangeButton");
+  const Rect dialog = BoundsOf("LotteryExchangeDialog/Panel");
+  for (int i = 0; const Row& row : rows) {
+    const std::string path = Concat("ExchangeRow_", row.itemId);
+    const Rect bounds = BoundsOf(path);
+    EXPECT_EQ((Rect{bounds.x - dialog.x, bounds.y - dialog.y, bounds.width, bounds.height}),
+              (Rect{40, 144 + 58.0F * static_cast<float>(i++), 840, 52}))
+        << path;
+    EXPECT_EQ(TextAt(path + "/NameText"), row.name) << path;
+    EXPECT_EQ(TextAt(path + "/CostText"), row.cost) << path;
+    EXPECT_EQ(TextAt(path + "/ExchangeButton"), "兑换") << path;
+    EXPECT_EQ(IsInteractable(path + "/ExchangeButton"), row.open) << path;
+  }
+}
+
 }  // namespace
 }  // namespace Halvenor
