@@ -85,7 +85,7 @@ TEST_F(EquipmentWindowTexts, EachSlotShowsItsOwnPieceInTheWindowAndInTheSoulDial
     std::string_view line1;
     std::string_view line2;
   };
-  constexpr Row rows[] = {
+  const Row rows[] = {
       {"SlotButton1", "物攻 40", "法攻 40"}, {"SlotButton2", "物防 48", "法防 48"},
       {"SlotButton3", "物防 48", "法防 48"}, {"SlotButton4", "生命 360", ""},
       {"SlotButton5", "生命 360", ""},       {"SlotButton6", "物攻 40", "法攻 40"},

@@ -163,7 +163,7 @@ TEST_F(LotteryTexts, TheExchangeListsEveryEntryInItsOwnRow) {
     bool open;
   };
   // 8000 points and a pet at stage 6.
-  constexpr Row rows[] = {
+  const Row rows[] = {
       {"tool:BreakLimitRealmToken", "破限者", "需要积分：1.3万", false},
       {"tool:ExtremeRealmToken", "极限者", "需要积分：7000", true},
       {"tool:BookSpirit100Percent", "书灵100%", "需要积分：5000", true},

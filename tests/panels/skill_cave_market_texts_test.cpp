@@ -142,7 +142,7 @@ TEST_F(MarketWindowTexts, ShowsEveryRewardInItsOwnSlot) {
       {"大道始祖", "需要 大道始祖", "修为 5000亿\n抽奖券 2000张", "境界不足"},
   };
   MarketPanel& panel = BuildMarketPanel(root);
-  state.realm.index = 4 * 25;
+  state.realm.index = 100;  // four steps a big realm
   state.market.MarkMarketRewardClaimed(3);
   panel.Bind(state);
   panel.Show();
