@@ -199,9 +199,11 @@ std::optional<Path> SaveStore::UnannouncedBackup() {
   try {
     name = preferences_.GetString(kUnannouncedBackupKey);
     if (!name) return std::nullopt;
-    // A run that stopped before it moved a file left the note but nothing to tell of, and the file is found again.
+    // A run that stopped before it moved the save left the note but nothing to tell of, and the save is found again:
+    // the window must name the folder that keeps it.
     const Path backup = directory_ / *name;
-    if (!IsBackupName(*name) || !files_.Exists(backup) || files_.List(backup).empty()) {
+    const auto holds = [&](const Path& file) { return files_.Exists(backup / file.filename()); };
+    if (!IsBackupName(*name) || (!holds(SavePath()) && !holds(Staged(SavePath())))) {
       NoteBackupAnnounced();
       return std::nullopt;
     }

@@ -70,10 +70,20 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
 }
 
 void GameSession::ShowSaveNotices() {
-  // In play the game writes the character again at once, so a passing word is enough.
-  if (!localSave.UnannouncedBackup()) return;
+  // In play the game writes the character again itself, so a passing word is enough.
+  const std::optional<Path> backup = localSave.UnannouncedBackup();
+  if (!backup || backup == backupToldInPassing_) return;
   screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+  backupToldInPassing_ = backup;
+  NoteToldOnceWritten();
+}
+
+void GameSession::NoteToldOnceWritten() {
+  // Until the character is on the disk again, a run that ends leaves the set-aside to the window of the next start,
+  // which would otherwise find neither the save nor a word of where it went.
+  if (lastFailure_ || !backupToldInPassing_) return;
   localSave.NoteBackupAnnounced();
+  backupToldInPassing_.reset();
 }
 
 void GameSession::Record(const SaveWriteResult& result) {
@@ -87,6 +97,7 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   lastFailure_.reset();
   // Only a named character that may be played is saved at all.
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
+  NoteToldOnceWritten();
 }
 
 bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
@@ -105,6 +116,7 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   mode = PlayMode::Online;
   uploadedBeforeDraw.reset();
   lastFailure_.reset();
+  NoteToldOnceWritten();
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();
   Refresh();

@@ -60,6 +60,9 @@ class ConnectedGame : private RunStorage, public UiRig {
     return controller_->FinishSaving();
   }
 
+  /// The run stops at once, as when the game is killed or the power goes: no last save.
+  void Kill() { quit_ = true; }
+
   /// The disk under the game's directory.
   FillingDisk& Disk() { return disk; }
 

@@ -63,6 +63,7 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
     EXPECT_EQ(saved.status, SaveLoadStatus::Loaded);
     EXPECT_EQ(saved.playerState.crystals, crystals);
     Start();
+    EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
     EXPECT_FALSE(game->IsVisible("CreateNameDialog"));
     EXPECT_EQ(game->TextAt("NameInfo"), playerName);
     EXPECT_EQ(game->Saved().crystals, crystals);
@@ -269,6 +270,21 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
     EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
     EXPECT_EQ(OnlyBackup(directory.Root()), backup);
   }
+}
+
+TEST_F(Journey, ARunKilledBeforeItWroteTheCharacterAgainLeavesTheSetAsideToTheNextStart) {
+  Start(NewPlayer());
+  ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
+  game->Play({"AscendButton"});
+  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  const Path backup = OnlyBackup(directory.Root());
+  game->Kill();
+
+  Start();
+  EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
+  EXPECT_EQ(game->TextAt("SaveSetAsideDialog/Panel/BackupCard/PathText"), backup.string());
+  game->Play({kSetAsideConfirm});
+  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
 }
 
 }  // namespace

@@ -477,11 +477,17 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   store.MoveToBackup(0);
   EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
 
-  // A note whose backup holds nothing, as a run that stopped before the move leaves it, is forgotten.
-  files.Remove("存档/backup-19700101-000000-00" / Path(kSaveFileName));
+  // A note whose backup lacks the save, as a run that stopped before it moved the save leaves it, is forgotten. The
+  // save is found again, and set aside where the window can name it.
+  const Path first = "存档/backup-19700101-000000-00";
+  files.Put(first / kGuardFileName, "guard");
+  files.Remove(first / kSaveFileName);
   EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
-  files.Put("存档/backup-19700101-000000-00" / Path(kSaveFileName), "save");
+  files.Put(first / kSaveFileName, "save");
   EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
+  files.Put("存档" / Path(kSaveFileName), "another save");
+  store.MoveToBackup(0);
+  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
 }
 
 }  // namespace
