@@ -26,15 +26,18 @@ PlayerState LongTimePlayer() {
   return player;
 }
 
-/// The counters that the game would load after this many draws of `LongTimePlayer`, when each draw added its own.
-Counters AfterDraws(std::int64_t draws) {
-  Counters counters = LongTimePlayer().lottery.Counters();
+/// The counters that the game would load after this many more draws of `player`, when each draw added its own and none
+/// was an ultra-rare prize.
+Counters AfterDraws(const PlayerState& player, std::int64_t draws) {
+  Counters counters = player.lottery.Counters();
   counters.lotteryDrawCount += draws;
   counters.lotteryExchangePoints += draws;
   counters.ultraRareSkillPityProgress += draws;
   counters.fairyPetStage6PityProgress += draws;
   return counters;
 }
+
+Counters AfterDraws(std::int64_t draws) { return AfterDraws(LongTimePlayer(), draws); }
 
 struct LotteryJourney : Journey {
   LotteryJourney() { Start(LongTimePlayer()); }
@@ -183,15 +186,7 @@ PlayerState SeasonedDrawer() {
   return player;
 }
 
-/// `SeasonedDrawer`'s counters after `draws` more, none of them an ultra-rare prize.
-Counters SeasonedAfter(std::int64_t draws) {
-  Counters counters = SeasonedDrawer().lottery.Counters();
-  counters.lotteryDrawCount = 5'200 + draws;
-  counters.ultraRareSkillPityProgress = 220 + draws;
-  counters.fairyPetStage6PityProgress = 1'920 + draws;
-  counters.lotteryExchangePoints = 2'100 + draws;
-  return counters;
-}
+Counters SeasonedAfter(std::int64_t draws) { return AfterDraws(SeasonedDrawer(), draws); }
 
 /// A ten-draw's answer that gives two cave spirits, with those of `counters` whose key `sends` takes, or with no
 /// counters at all.
