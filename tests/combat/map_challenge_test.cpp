@@ -131,6 +131,13 @@ TEST_F(MapChallengeTest, AGroupKillPaysForEachEnemyThatIsLeft) {
   }
 }
 
+TEST_F(MapChallengeTest, TheRoundLendsThePlayerItsOwnLife) {
+  // A blow of 2% of the player's million life, against all but 2% of the enemy's 1000 defense and its 3% reduction.
+  LearnOnly(state_, "WanJieBuMieTi", 0);
+  MapBattleSession session = Start();
+  EXPECT_THAT(Plain(Round(session).logText), HasSubstr("\n青岚 以万劫不灭体 轰击敌造成1.845万伤害，击败 敌\n"));
+}
+
 TEST(PlayerStatsTest, RealmEquipmentAndGuardAddUpWithinTheCaps) {
   PlayerState state = PlayerAt(0, 7);
   const EquipmentConfig equipment{

@@ -33,6 +33,23 @@ TEST(MapDropTest, EachStretchOfTheMapHasItsOwnDrops) {
   for (const auto& one : cases) EXPECT_EQ(Drop(state, one.mapIndex, one.role, {6}), one.log);
 }
 
+TEST(MapDropTest, EveryRoleOfEveryStretchHasItsOwnRow) {
+  // The rows that the first test leaves out. A leader draws for its double first, and the last stretch draws its
+  // materials.
+  PlayerState state;
+  EXPECT_EQ(Drop(state, 5, InnerDisciple, {6}), "获得 修为 5000\n获得 古藤心×818、岭石髓×786、林木灵×712");
+  EXPECT_EQ(Drop(state, 9, Leader, {61, 6}), "获得 修为 30万\n获得 融合石×80、晋升晶石×50、增幅原石×60");
+  EXPECT_EQ(Drop(state, 15, Elder, {6}),
+            "获得 修为 500万\n获得 融合石×40、晋升晶石×30、增幅原石×40、皇岩心×350、火灵玉×280、暗魔晶×210");
+  EXPECT_EQ(Drop(state, 21, Leader, {61, 6}), "获得 修为 3000万\n获得 融合石×80、晋升晶石×50、增幅原石×60");
+  EXPECT_EQ(Drop(state, 30, Elder, {6}),
+            "获得 修为 5000万\n获得 融合石×40、晋升晶石×30、增幅原石×40、鸿蒙神晶×120、混沌本源石×100、太虚灵核×85");
+  EXPECT_EQ(Drop(state, 39, Leader, {61, 6}), "获得 修为 1.8亿\n获得 融合石×80、晋升晶石×50、增幅原石×60");
+  EXPECT_EQ(Drop(state, 40, OuterDisciple, {2, 0, 7, 0, 3, 6}), "获得 修为 10万\n获得 坚石核×7、草木精×3");
+  EXPECT_EQ(Drop(state, 41, InnerDisciple, {2, 8, 7, 0, 3, 6}), "获得 修为 98万\n获得 暗魔晶×7、坚石核×3");
+  EXPECT_EQ(Drop(state, 99, Elder, {2, 4, 7, 4, 3, 6}), "获得 修为 5000万\n获得 剑心玉×7、流云玉×3");
+}
+
 TEST(MapDropTest, ALeaderDoublesAllButTheBookBeforeThePetsBonus) {
   PlayerState state;
   state.fairyPet.level = 10;

@@ -54,17 +54,21 @@ TEST_F(SecretRealmsTest, TheOriginLandsEnemiesAndDropsChangeAtDifferentLayers) {
   const struct {
     int layer, step;
     std::int64_t cultivation;
-    std::string_view lastMaterial;
-  } cases[] = {{10, 0, 100'000, "荒古火源×11"},    {11, 3, 600'000, "远古真火×1000"},
-               {40, 3, 600'000, "远古真火×1000"},  {41, 31, 600'000, "远古真火×1000"},
-               {70, 31, 600'000, "远古真火×1000"}, {71, 47, 1'000'000, "万界圣火×1000"}};
+    std::string_view fire;
+  } cases[] = {{10, 0, 100'000, ""},
+               {11, 3, 600'000, "、远古真火×1000"},
+               {40, 3, 600'000, "、远古真火×1000"},
+               {41, 31, 600'000, "、远古真火×1000"},
+               {70, 31, 600'000, "、远古真火×1000"},
+               {71, 47, 1'000'000, "、万界圣火×1000"}};
   for (const auto& one : cases) {
     state_.originLand.SetCurrentLayer(one.layer);
     const RealmStepDefinition& step = *tables_.realms.GetStep(one.step);
     EXPECT_EQ(OriginLandService::TryGetCurrentEnemyAttribute(state_, tables_.realms), step.attributeIncrease);
     EXPECT_EQ(OriginLandService::TryStartBattle(state_, tables_).result.logText,
               Concat("开始挑战 起源之地", one.layer, "层 ", step.displayName));
-    EXPECT_THAT(ClimbOriginLand(one.layer), EndsWith(Concat(one.lastMaterial, "\n进入 ", one.layer + 1, "层")));
+    EXPECT_THAT(ClimbOriginLand(one.layer), EndsWith(Concat("\n获得 神石×10、突破灵液×8、共鸣神珠×6、荒古火源×11",
+                                                            one.fire, "\n进入 ", one.layer + 1, "层")));
     EXPECT_EQ(state_.cultivation, one.cultivation);
   }
 }
