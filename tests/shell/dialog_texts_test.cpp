@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "online/save_records.h"
+#include "platform/crypto.h"
+#include "platform/json.h"
 #include "save/local_save_service.h"
+#include "save/save_envelope.h"
+#include "save/save_store.h"
 #include "scene/game_scene.h"
 #include "shell/privacy_consent.h"
 #include "support/sample_players.h"
@@ -216,6 +221,42 @@ TEST_F(Texts, TheEntriesStandInTheOrderOfTheirTableAndEachOpensItsOwnWindow) {
     TapOutside();
     EXPECT_FALSE(IsVisible(window)) << entry;
   }
+}
+
+TEST_F(Texts, ARestoredSaveThatCannotBeReadBackIsReportedAsSuch) {
+  const PlayerState player = NewPlayer();
+  Install(player);
+  Start();
+  PlayerState restored = player;
+  restored.identity.playerName = "归来";
+  const std::string envelope = EncryptSaveData(restored.ToSaveData(clock));
+  answerRequests = [&] {
+    while (!http.Pending().empty()) {
+      if (!http.Pending().front().url.ends_with("/api/saves/download")) {
+        http.Fail();
+        continue;
+      }
+      // The disk takes the save and then cannot give it back.
+      files.unreadable.insert(application.dataDirectory / kSaveFileName);
+      http.Answer(WriteJson(SaveDownloadResponse{.success = true,
+                                                 .message = "恢复成功",
+                                                 .saveCode = player.identity.saveCode,
+                                                 .playerName = "归来",
+                                                 .encryptedPayload = envelope,
+                                                 .payloadHash = ComputeSha256Hex(envelope)}));
+    }
+  };
+  Click("SettingsButton");
+  Wait(1s);
+  Fill("DownloadSaveCodeInput", player.identity.saveCode);
+  Fill("DownloadPasswordInput", "open sesame");
+  Click("DownloadSaveButton");
+  Wait(1s);
+  EXPECT_EQ(LabelAt("SettingsDialog/Panel/StatusText"),
+            std::pair(std::string("恢复数据异常"), kFailureFloatingTextColor));
+  EXPECT_EQ(NewestMessage(), std::pair(std::string("恢复数据异常"), kFailureFloatingTextColor));
+  EXPECT_EQ(TextAt("NameInfo"), player.identity.playerName);
+  EXPECT_TRUE(IsInteractable("DownloadSaveButton"));
 }
 
 }  // namespace
