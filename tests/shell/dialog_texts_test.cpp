@@ -259,5 +259,25 @@ TEST_F(Texts, ARestoredSaveThatCannotBeReadBackIsReportedAsSuch) {
   EXPECT_TRUE(IsInteractable("DownloadSaveButton"));
 }
 
+TEST_F(Texts, TheBackpackShowsWhatAUseLeft) {
+  PlayerState player = NewPlayer();
+  GiveTool(player, kFairyPetStage6TokenItemId);
+  GiveTool(player, kEquipmentSoul100PercentItemId);
+  Install(player);
+  Start();
+  Click("Entry_背包");
+  Click("ToolTabButton");
+  const auto shown = [&](std::string_view itemId) {
+    const std::string cell = Concat("/Item_", itemId);
+    return std::ranges::any_of(driver.Dump(), [&](const ScreenObject& object) { return object.path.ends_with(cell); });
+  };
+  ASSERT_TRUE(shown(kFairyPetStage6TokenItemId));
+  Click(Concat("Item_", kFairyPetStage6TokenItemId));
+  Click("BackpackPanel/Panel/UseButton");
+  EXPECT_EQ(NewestMessage().second, kSuccessFloatingTextColor);
+  EXPECT_FALSE(shown(kFairyPetStage6TokenItemId));
+  EXPECT_TRUE(shown(kEquipmentSoul100PercentItemId));
+}
+
 }  // namespace
 }  // namespace Halvenor
