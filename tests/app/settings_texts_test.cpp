@@ -93,6 +93,26 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
        {"存档同步中，请稍后", kFailure}},
       {"busy password", [&] { game->Click("SetRecoveryPasswordButton"); }, {"存档同步中，请稍后", kFailure}, {}},
       {"busy restore", [&] { game->Click("DownloadSaveButton"); }, {"存档同步中，请稍后", kFailure}, {}},
+      {"redeem under way",
+       [&] {
+         game->Treat({}, Delivery::Deliver);
+         game->Wait(1s);
+         game->Treat(kUploadEndpoint.path, Delivery::Hold);
+         game->Play({"RedeemButton"});
+       },
+       {"兑换中...", kNeutral},
+       {}},
+      {"busy upload", [&] { game->Click("UploadButton"); }, {"存档同步中，请稍后", kFailure}, {}},
+      {"password under way",
+       [&] {
+         game->Treat({}, Delivery::Deliver);
+         game->Wait(1s);
+         game->Treat(kUploadEndpoint.path, Delivery::Hold);
+         Fill("RecoveryPasswordInput", "open sesame");
+         game->Play({"SetRecoveryPasswordButton"});
+       },
+       {"设置中...", kNeutral},
+       {}},
       {"restore under way",
        [&] {
          game->Treat({}, Delivery::Deliver);
