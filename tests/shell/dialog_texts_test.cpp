@@ -230,7 +230,7 @@ TEST_F(Texts, ARestoredSaveThatCannotBeReadBackIsReportedAsSuch) {
   PlayerState restored = player;
   restored.identity.playerName = "归来";
   const std::string envelope = EncryptSaveData(restored.ToSaveData(clock));
-  answerRequests = [&] {
+  answerRequests = [this, envelope, saveCode = player.identity.saveCode] {
     while (!http.Pending().empty()) {
       if (!http.Pending().front().url.ends_with("/api/saves/download")) {
         http.Fail();
@@ -240,7 +240,7 @@ TEST_F(Texts, ARestoredSaveThatCannotBeReadBackIsReportedAsSuch) {
       files.unreadable.insert(application.dataDirectory / kSaveFileName);
       http.Answer(WriteJson(SaveDownloadResponse{.success = true,
                                                  .message = "恢复成功",
-                                                 .saveCode = player.identity.saveCode,
+                                                 .saveCode = saveCode,
                                                  .playerName = "归来",
                                                  .encryptedPayload = envelope,
                                                  .payloadHash = ComputeSha256Hex(envelope)}));
