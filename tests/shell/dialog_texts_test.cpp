@@ -279,5 +279,18 @@ TEST_F(Texts, TheBackpackShowsWhatAUseLeft) {
   EXPECT_TRUE(shown(kEquipmentSoul100PercentItemId));
 }
 
+TEST_F(Texts, ABoostCardWithoutTheServersTimeIsRefusedInItsOwnWords) {
+  PlayerState player = NewPlayer();
+  GiveTool(player, kCultivationBoost10xCardItemId);
+  Install(player);
+  Start();
+  for (const char* click : {"Entry_背包", "ToolTabButton"}) Click(click);
+  Click(Concat("Item_", kCultivationBoost10xCardItemId));
+  Click("BackpackPanel/Panel/UseButton");
+  Wait(1s);
+  EXPECT_EQ(NewestMessage(), std::pair(std::string("无法获取服务器时间，请稍后重试"), kFailureFloatingTextColor));
+  EXPECT_EQ(CountTool(LocalSaveService(services).Load().playerState, kCultivationBoost10xCardItemId), 1);
+}
+
 }  // namespace
 }  // namespace Halvenor
