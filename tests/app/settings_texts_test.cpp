@@ -228,14 +228,13 @@ TEST_F(Settings, TheRareOutcomesOfTheFlowsAreReportedInTheirOwnWords) {
        "LotteryPanel/Panel/DrawOneButton",
        "单抽",
        {"境界不足", kFailure}},
-      {"cleared without a word",
+      {"a draw for a deleted save, answered without a word",
        [&] {
          game->Treat({}, Delivery::Deliver);
-         game->TapOutside();
-         game->Answer(kStatusEndpoint, HttpResponse{.succeeded = true,
-                                                    .statusCode = 200,
-                                                    .body = R"({"success":true,"action":"ClearLocalSave"})"});
-         game->Play({"SettingsButton"});
+         game->Answer(kLotteryDrawEndpoint, HttpResponse{.succeeded = true,
+                                                         .statusCode = 200,
+                                                         .body = R"({"success":false,"errorCode":"SAVE_DELETED"})"});
+         game->Play({"DrawOneButton"});
        },
        "CreateNameDialog/Panel/MessageText",
        "创建后名字不能修改",
