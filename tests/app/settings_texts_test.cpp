@@ -146,14 +146,13 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
 }
 
 TEST_F(Settings, TheRequestsThatTheShellsStateAllowsAreEnabled) {
-  constexpr std::array<std::string_view, 7> kControls{
-      "UploadButton",          "RedeemCodeInput",           "RedeemButton",
-      "RecoveryPasswordInput", "SetRecoveryPasswordButton", "DownloadSaveCodeInput",
-      "DownloadPasswordInput"};
+  constexpr auto kControls = std::to_array<std::string_view>(
+      {"UploadButton", "RedeemCodeInput", "RedeemButton", "RecoveryPasswordInput", "SetRecoveryPasswordButton",
+       "DownloadSaveCodeInput", "DownloadPasswordInput", "DownloadSaveButton"});
   const auto enabled = [&] {
     std::vector<bool> states;
+    states.reserve(kControls.size());
     for (const std::string_view control : kControls) states.push_back(game->IsInteractable(control));
-    states.push_back(game->IsInteractable("DownloadSaveButton"));
     return states;
   };
   // Each state, with the server that leads to it, the opening status line and the eight controls in turn.
