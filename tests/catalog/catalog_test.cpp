@@ -40,7 +40,7 @@ TEST(ItemIds, FollowTheGrammarAndHaveNames) {
   }
 }
 
-TEST(ItemIds, EveryToolAndDropMaterialHasItsName) {
+TEST(ItemIds, EveryToolAndMaterialHasItsIdAndName) {
   const std::pair<std::string_view, std::string_view> tools[] = {
       {"tool:ExtremeRealmToken", "极限者"},
       {"tool:BreakLimitRealmToken", "破限者"},
@@ -110,8 +110,28 @@ TEST(ItemIds, EveryToolAndDropMaterialHasItsName) {
     EXPECT_TRUE(InventoryRuleService::IsValidItem(Tool, id)) << id;
     EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Tool, id), name);
   }
-  for (const auto& [key, name] : dropMaterials) {
+  // The materials in the order of their types, which costs, drops and saves go by.
+  const std::pair<std::string_view, std::string_view> equipmentMaterials[] = {
+      {"FusionStone", "融合石"},         {"AscensionCrystal", "晋升晶石"},   {"AmplificationOre", "增幅原石"},
+      {"MortalDustStone", "凡尘石"},     {"MortalJade", "凡俗玉"},           {"FieldSoilEssence", "田土精"},
+      {"AncientVineHeart", "古藤心"},    {"RidgeStoneMarrow", "岭石髓"},     {"ForestWoodSpirit", "林木灵"},
+      {"DesolateRockCore", "荒岩核"},    {"SinkingWoodEssence", "沉木精"},   {"AncientJade", "荒古玉"},
+      {"DivineStone", "神石"},           {"BreakthroughElixir", "突破灵液"}, {"ResonancePearl", "共鸣神珠"},
+      {"AncientFireSource", "荒古火源"},
+  };
+  ASSERT_EQ(std::size(equipmentMaterials), kEquipmentMaterialTypes.size());
+  for (std::size_t type = 0; type < kEquipmentMaterialTypes.size(); ++type) {
+    const auto& [key, name] = equipmentMaterials[type];
+    const std::string id = Concat("material:", key);
+    EXPECT_EQ(Halvenor::Material(kEquipmentMaterialTypes[type]).ItemId(), id);
+    EXPECT_EQ(InventoryRuleService::TryGetMaterialType(id), kEquipmentMaterialTypes[type]);
+    EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Material, id), name);
+  }
+  ASSERT_EQ(std::size(dropMaterials), kDropMaterialTypes.size());
+  for (std::size_t type = 0; type < kDropMaterialTypes.size(); ++type) {
+    const auto& [key, name] = dropMaterials[type];
     const std::string id = Concat("material:drop:", key);
+    EXPECT_EQ(Halvenor::Material(kDropMaterialTypes[type]).ItemId(), id);
     EXPECT_TRUE(InventoryRuleService::IsValidItem(Material, id)) << id;
     EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Material, id), name);
   }
