@@ -4,6 +4,9 @@
 #include "host/data_directory.h"
 #include "host/disk_file_system.h"
 #include "online/protocol.h"
+#include "platform/json.h"
+#include "save/save_envelope.h"
+#include "support/every_field_record.h"
 
 namespace Halvenor {
 namespace {
@@ -285,6 +288,34 @@ TEST_F(Journey, ARunKilledBeforeItWroteTheCharacterAgainLeavesTheSetAsideToTheNe
   EXPECT_EQ(game->TextAt("SaveSetAsideDialog/Panel/BackupCard/PathText"), backup.string());
   game->Play({kSetAsideConfirm});
   EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+}
+
+/// A save's record without what the clock and the integrity guard put in it.
+SaveData Unsealed(SaveData data) {
+  data.savedAtUnixSeconds = 0;
+  data.localIntegrityVersion = 0;
+  data.localIntegrityChainCounter = 0;
+  data.localIntegrityPayloadHash.clear();
+  data.localIntegritySignature.clear();
+  return data;
+}
+
+TEST_F(Journey, EachFieldOfTheSaveGoesThroughTheFileUnderItsOwnKey) {
+  Start(PlayerState::FromSaveData(EveryFieldRecord()));
+  // Saved once to start the game with, and once more by the game, which settles the two periods of training that
+  // passed since 1234 seconds ago.
+  SaveData expected = EveryFieldRecordAsReloaded();
+  expected.saveRevision = 43;
+  expected.lastSkillTrainingUnixSeconds = 1'780'286'366;
+  expected.skillSlots[0].trainingPoints = 83 + 2 * 82;
+  expected.skillSlots[1].trainingPoints = 85 + 2 * 84;
+  const std::string text = WriteJson(expected);
+  const std::string_view fields = std::string_view(text).substr(0, text.find(R"(,"savedAtUnixSeconds")"));
+
+  const DecryptedSave file = DecryptSaveData(DiskFileSystem().Read(directory.Root() / kSaveFileName));
+  EXPECT_EQ(std::string_view(file.payloadJson).substr(0, fields.size() + 1), Concat(fields, ','));
+  EXPECT_EQ(WriteJson(Unsealed(file.data)), text);
+  EXPECT_EQ(WriteJson(Unsealed(game->Saved().ToSaveData(game->clock))), text);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/text.h"
 #include "catalog/inventory_rule_service.h"
 #include "catalog/skill_rule_service.h"
@@ -40,7 +42,7 @@ TEST(ItemIds, FollowTheGrammarAndHaveNames) {
   }
 }
 
-TEST(ItemIds, EveryToolAndDropMaterialHasItsName) {
+TEST(ItemIds, EveryToolAndMaterialHasItsIdAndName) {
   const std::pair<std::string_view, std::string_view> tools[] = {
       {"tool:ExtremeRealmToken", "极限者"},
       {"tool:BreakLimitRealmToken", "破限者"},
@@ -72,46 +74,78 @@ TEST(ItemIds, EveryToolAndDropMaterialHasItsName) {
       {"tool:CultivationBoost50xCard", "50倍修为卡"},
       {"tool:CultivationBoost100xCard", "100倍修为卡"},
   };
-  const std::pair<std::string_view, std::string_view> dropMaterials[] = {
-      {"ImperialRockHeart", "皇岩心"},
-      {"FireSpiritJade", "火灵玉"},
-      {"DarkDemonCrystal", "暗魔晶"},
-      {"BlackIronEssence", "玄铁精"},
-      {"SwordHeartJade", "剑心玉"},
-      {"FlowingCloudJade", "流云玉"},
-      {"HardStoneCore", "坚石核"},
-      {"GrassWoodEssence", "草木精"},
-      {"GrayRockMarrow", "灰岩髓"},
-      {"PrimordialDivineCrystal", "鸿蒙神晶"},
-      {"ChaosOriginStone", "混沌本源石"},
-      {"GreatVoidSpiritCore", "太虚灵核"},
-      {"ImperialOriginEmbryo", "皇元胎"},
-      {"DivineHeartCore", "神心核"},
-      {"EmperorNetherCrystal", "帝冥晶"},
-      {"MainStarCore", "主星核"},
-      {"SunMoonEssence", "日月精"},
-      {"DaoRhymeStone", "道韵石"},
-      {"AncientTrueFire", "远古真火"},
-      {"MyriadWorldHolyFire", "万界圣火"},
-      {"BeastSoulGrass", "兽魂草"},
-      {"EssenceSoul", "精魄"},
-      {"StarSoulStone", "星魂石"},
-      {"DemonCoreCrystal", "妖元晶"},
-      {"AncientBeastBlood", "太古兽血"},
-      {"HongmengSoul", "鸿蒙魂"},
-      {"BodyTemperingSpiritLiquid", "淬体灵液"},
-      {"SpiritGatheringHolyLiquid", "聚灵圣液"},
-      {"QiNurturingDaoLiquid", "蕴气道液"},
-      {"OriginStabilizingImmortalLiquid", "固元仙液"},
-      {"MarrowCleansingDivineLiquid", "洗髓神液"},
-      {"HolySoulEmperorLiquid", "圣魂帝液"},
+  const std::tuple<DropMaterialType, std::string_view, std::string_view> dropMaterials[] = {
+      {DropMaterialType::ImperialRockHeart, "ImperialRockHeart", "皇岩心"},
+      {DropMaterialType::FireSpiritJade, "FireSpiritJade", "火灵玉"},
+      {DropMaterialType::DarkDemonCrystal, "DarkDemonCrystal", "暗魔晶"},
+      {DropMaterialType::BlackIronEssence, "BlackIronEssence", "玄铁精"},
+      {DropMaterialType::SwordHeartJade, "SwordHeartJade", "剑心玉"},
+      {DropMaterialType::FlowingCloudJade, "FlowingCloudJade", "流云玉"},
+      {DropMaterialType::HardStoneCore, "HardStoneCore", "坚石核"},
+      {DropMaterialType::GrassWoodEssence, "GrassWoodEssence", "草木精"},
+      {DropMaterialType::GrayRockMarrow, "GrayRockMarrow", "灰岩髓"},
+      {DropMaterialType::PrimordialDivineCrystal, "PrimordialDivineCrystal", "鸿蒙神晶"},
+      {DropMaterialType::ChaosOriginStone, "ChaosOriginStone", "混沌本源石"},
+      {DropMaterialType::GreatVoidSpiritCore, "GreatVoidSpiritCore", "太虚灵核"},
+      {DropMaterialType::ImperialOriginEmbryo, "ImperialOriginEmbryo", "皇元胎"},
+      {DropMaterialType::DivineHeartCore, "DivineHeartCore", "神心核"},
+      {DropMaterialType::EmperorNetherCrystal, "EmperorNetherCrystal", "帝冥晶"},
+      {DropMaterialType::MainStarCore, "MainStarCore", "主星核"},
+      {DropMaterialType::SunMoonEssence, "SunMoonEssence", "日月精"},
+      {DropMaterialType::DaoRhymeStone, "DaoRhymeStone", "道韵石"},
+      {DropMaterialType::AncientTrueFire, "AncientTrueFire", "远古真火"},
+      {DropMaterialType::MyriadWorldHolyFire, "MyriadWorldHolyFire", "万界圣火"},
+      {DropMaterialType::BeastSoulGrass, "BeastSoulGrass", "兽魂草"},
+      {DropMaterialType::EssenceSoul, "EssenceSoul", "精魄"},
+      {DropMaterialType::StarSoulStone, "StarSoulStone", "星魂石"},
+      {DropMaterialType::DemonCoreCrystal, "DemonCoreCrystal", "妖元晶"},
+      {DropMaterialType::AncientBeastBlood, "AncientBeastBlood", "太古兽血"},
+      {DropMaterialType::HongmengSoul, "HongmengSoul", "鸿蒙魂"},
+      {DropMaterialType::BodyTemperingSpiritLiquid, "BodyTemperingSpiritLiquid", "淬体灵液"},
+      {DropMaterialType::SpiritGatheringHolyLiquid, "SpiritGatheringHolyLiquid", "聚灵圣液"},
+      {DropMaterialType::QiNurturingDaoLiquid, "QiNurturingDaoLiquid", "蕴气道液"},
+      {DropMaterialType::OriginStabilizingImmortalLiquid, "OriginStabilizingImmortalLiquid", "固元仙液"},
+      {DropMaterialType::MarrowCleansingDivineLiquid, "MarrowCleansingDivineLiquid", "洗髓神液"},
+      {DropMaterialType::HolySoulEmperorLiquid, "HolySoulEmperorLiquid", "圣魂帝液"},
   };
   for (const auto& [id, name] : tools) {
     EXPECT_TRUE(InventoryRuleService::IsValidItem(Tool, id)) << id;
     EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Tool, id), name);
   }
-  for (const auto& [key, name] : dropMaterials) {
+  // The materials in the order of their types, by which costs, drops and saves name them.
+  const std::tuple<EquipmentMaterialType, std::string_view, std::string_view> equipmentMaterials[] = {
+      {EquipmentMaterialType::FusionStone, "FusionStone", "融合石"},
+      {EquipmentMaterialType::AscensionCrystal, "AscensionCrystal", "晋升晶石"},
+      {EquipmentMaterialType::AmplificationOre, "AmplificationOre", "增幅原石"},
+      {EquipmentMaterialType::MortalDustStone, "MortalDustStone", "凡尘石"},
+      {EquipmentMaterialType::MortalJade, "MortalJade", "凡俗玉"},
+      {EquipmentMaterialType::FieldSoilEssence, "FieldSoilEssence", "田土精"},
+      {EquipmentMaterialType::AncientVineHeart, "AncientVineHeart", "古藤心"},
+      {EquipmentMaterialType::RidgeStoneMarrow, "RidgeStoneMarrow", "岭石髓"},
+      {EquipmentMaterialType::ForestWoodSpirit, "ForestWoodSpirit", "林木灵"},
+      {EquipmentMaterialType::DesolateRockCore, "DesolateRockCore", "荒岩核"},
+      {EquipmentMaterialType::SinkingWoodEssence, "SinkingWoodEssence", "沉木精"},
+      {EquipmentMaterialType::AncientJade, "AncientJade", "荒古玉"},
+      {EquipmentMaterialType::DivineStone, "DivineStone", "神石"},
+      {EquipmentMaterialType::BreakthroughElixir, "BreakthroughElixir", "突破灵液"},
+      {EquipmentMaterialType::ResonancePearl, "ResonancePearl", "共鸣神珠"},
+      {EquipmentMaterialType::AncientFireSource, "AncientFireSource", "荒古火源"},
+  };
+  ASSERT_EQ(std::size(equipmentMaterials), kEquipmentMaterialTypes.size());
+  for (std::size_t type = 0; type < kEquipmentMaterialTypes.size(); ++type) {
+    const auto& [member, key, name] = equipmentMaterials[type];
+    const std::string id = Concat("material:", key);
+    EXPECT_EQ(kEquipmentMaterialTypes[type], member) << key;
+    EXPECT_EQ(Halvenor::Material(member).ItemId(), id);
+    EXPECT_EQ(InventoryRuleService::TryGetMaterialType(id), member);
+    EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Material, id), name);
+  }
+  ASSERT_EQ(std::size(dropMaterials), kDropMaterialTypes.size());
+  for (std::size_t type = 0; type < kDropMaterialTypes.size(); ++type) {
+    const auto& [member, key, name] = dropMaterials[type];
     const std::string id = Concat("material:drop:", key);
+    EXPECT_EQ(kDropMaterialTypes[type], member) << key;
+    EXPECT_EQ(Halvenor::Material(member).ItemId(), id);
     EXPECT_TRUE(InventoryRuleService::IsValidItem(Material, id)) << id;
     EXPECT_EQ(InventoryRuleService::GetItemDisplayName(Material, id), name);
   }

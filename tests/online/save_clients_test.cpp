@@ -97,5 +97,38 @@ TEST(SaveStatusAndTimeClients, WeighTheSameAnswerByTheirOwnRules) {
   }
 }
 
+TEST(OnlineResult, EachErrorCodeMeansItsOwnThing) {
+  struct Row {
+    std::string_view code;
+    bool versionUnsupported, validationFailed, locked, deleted, conflict, rebound;
+  };
+  constexpr Row kRows[]{
+      {"CLIENT_VERSION_UNSUPPORTED", true, false, false, false, false, false},
+      {"SAVE_VALIDATION_FAILED", false, true, false, false, false, false},
+      {"SAVE_LOCKED", false, false, true, false, false, false},
+      {"SAVE_DELETED", false, false, false, true, false, false},
+      {"SAVE_DEVICE_REBOUND", false, false, false, false, false, true},
+      {"SAVE_CODE_CONFLICT", false, false, false, false, true, false},
+      {"save_locked", false, false, false, false, false, false},
+      {"", false, false, false, false, false, false},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.code);
+    const SaveUploadResult upload = SaveUploadResult::Fail("", std::string(row.code));
+    const LotteryOnlineDrawResult draw = LotteryOnlineDrawResult::Fail("", std::string(row.code));
+    for (const OnlineResult& result :
+         {static_cast<const OnlineResult&>(upload), static_cast<const OnlineResult&>(draw)}) {
+      EXPECT_EQ(result.IsClientVersionUnsupported(), row.versionUnsupported);
+      EXPECT_EQ(result.IsValidationFailed(), row.validationFailed);
+      EXPECT_EQ(result.IsLocked(), row.locked);
+      EXPECT_EQ(result.IsDeleted(), row.deleted);
+      EXPECT_EQ(result.IsSaveCodeConflict(), row.conflict);
+    }
+    EXPECT_EQ(upload.IsDeviceRebound(), row.rebound);
+    // A draw cannot take a new save code, so for it a conflict means that the save has moved as well.
+    EXPECT_EQ(draw.IsDeviceRebound(), row.rebound || row.conflict);
+  }
+}
+
 }  // namespace
 }  // namespace Halvenor

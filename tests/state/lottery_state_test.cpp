@@ -119,5 +119,38 @@ TEST(Lottery, APurchaseMadeWhileTheAnswerWasOnItsWayStaysSpent) {
   }
 }
 
+TEST(Lottery, EachPurchaseIsCountedAsItsOwnKind) {
+  using enum LotteryExchangeKind;
+  struct Case {
+    LotteryExchangeKind kind;
+    std::int64_t Counters::* count;
+    bool soldOnce;
+  };
+  const Case cases[]{
+      {Other, nullptr, false},
+      {ExtremeRealmToken, &Counters::lotteryExchangeExtremeRealmTokenCount, false},
+      {BreakLimitRealmToken, &Counters::lotteryExchangeBreakLimitRealmTokenCount, false},
+      {GuardQuality7Token, &Counters::lotteryExchangeGuardQuality7TokenCount, true},
+      {GuardQuality8Token, &Counters::lotteryExchangeGuardQuality8TokenCount, true},
+      {GuardQuality9Token, &Counters::lotteryExchangeGuardQuality9TokenCount, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<int>(test.kind));
+    LotteryState state;
+    Counters expected{.lotteryDrawCount = 1'000, .lotteryExchangeMigrationVersion = 1, .lotteryExchangePoints = 300};
+    state.SetCounters(expected);
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+      const bool sold = purchase == 1 || !test.soldOnce;
+      EXPECT_EQ(state.TrySpendLotteryExchangePoints(100, test.kind), sold);
+      if (sold) {
+        expected.lotteryExchangePoints -= 100;
+        expected.lotteryExchangeSpentPoints += 100;
+        if (test.count != nullptr) ++(expected.*test.count);
+      }
+      EXPECT_EQ(state.Counters(), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Halvenor

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "platform/manual_clock.h"
+#include "state/cultivation_boost_service.h"
 #include "state/save_code_generator.h"
 #include "support/sample_players.h"
 
@@ -129,6 +131,40 @@ TEST(Lottery, ADrawTakesAllItsTicketsOrNoneAndReportsALostPrize) {
 
   EXPECT_TRUE(state.ApplyServerLotteryDraw(1, std::span(prizes).first(1), {}));
   EXPECT_EQ(CountTool(state, kLotteryTicketItemId), 8);
+}
+
+TEST(SecretRealms, EachTowerClimbsToItsOwnTop) {
+  for (const auto& [tower, top] :
+       {std::pair{&PlayerState::originLand, 100}, std::pair{&PlayerState::jiukuiXianxu, 500}}) {
+    SCOPED_TRACE(top);
+    PlayerState state;
+    TowerState& climbed = state.*tower;
+    for (int layer = 1; layer < top; ++layer) climbed.CompleteLayer();
+    EXPECT_EQ(climbed.CurrentLayer(), top);
+    EXPECT_FALSE(climbed.completedToday);
+    climbed.CompleteLayer();
+    EXPECT_TRUE(climbed.completedToday);
+    climbed.SetCurrentLayer(top + 1);
+    EXPECT_EQ(climbed.CurrentLayer(), top);
+  }
+}
+
+TEST(CultivationBoost, EachCardGivesItsOwnMultiplier) {
+  const std::pair<std::string_view, int> cards[]{{"tool:CultivationBoost10xCard", 10},
+                                                 {"tool:CultivationBoost30xCard", 30},
+                                                 {"tool:CultivationBoost50xCard", 50},
+                                                 {"tool:CultivationBoost100xCard", 100}};
+  for (const auto& [id, multiplier] : cards) {
+    SCOPED_TRACE(id);
+    PlayerState state;
+    GiveTool(state, id);
+    const auto used =
+        CultivationBoostService::TryUseCard(state, state.inventory.TryGetInventorySlot(0).value(), 1, 1'000, false);
+    EXPECT_EQ(used.message, Concat("使用成功 ", multiplier, "倍修为加成 剩余01:00:00"));
+    EXPECT_EQ(state.boost.Multiplier(), multiplier);
+    EXPECT_EQ(CultivationBoostService::BuildCardDescription(id),
+              Concat(multiplier, "倍修为卡\n在修炼圣墟中获得修为数量翻", multiplier, "倍。"));
+  }
 }
 
 }  // namespace

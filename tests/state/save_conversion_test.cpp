@@ -3,6 +3,7 @@
 #include "platform/json.h"
 #include "platform/manual_clock.h"
 #include "state/save_data.h"
+#include "support/every_field_record.h"
 #include "support/sample_players.h"
 
 namespace Halvenor {
@@ -116,6 +117,13 @@ TEST(SaveConversion, OldLotteryCountersAreMigrated) {
 
 TEST(SaveConversion, AClockBefore1970StillGivesAValidSaveTime) {
   EXPECT_EQ(NewPlayer().ToSaveData(ManualClock(-5)).savedAtUnixSeconds, 0);
+}
+
+TEST(SaveConversion, EachFieldComesBackUnderItsOwnKey) {
+  SaveData reloaded = PlayerState::FromSaveData(EveryFieldRecord()).ToSaveData(ManualClock());
+  EXPECT_EQ(reloaded.savedAtUnixSeconds, ManualClock::kDefaultStartUnixSeconds);
+  reloaded.savedAtUnixSeconds = 0;
+  EXPECT_EQ(WriteJson(reloaded), WriteJson(EveryFieldRecordAsReloaded()));
 }
 
 }  // namespace
