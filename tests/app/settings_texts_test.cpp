@@ -2,14 +2,12 @@
 
 #include "app/connected_game.h"
 #include "base/text.h"
+#include "support/message_colors.h"
 
 namespace Halvenor {
 namespace {
 
 constexpr std::string_view kStatus = "SettingsDialog/Panel/StatusText";
-constexpr Color kSuccess{0.28F, 1, 0.36F, 1};
-constexpr Color kFailure{1, 0.2F, 0.16F, 1};
-constexpr Color kNeutral{1, 0.92F, 0.64F, 1};
 
 using Shown = std::pair<std::string, Color>;
 
@@ -46,53 +44,56 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
 
   // Each step in turn, with the status line and the floating message after it.
   const std::tuple<std::string_view, std::function<void()>, Shown, Shown> steps[] = {
-      {"copy", [&] { game->Play({"CodeSaveCode"}); }, {"存档码已复制", kSuccess}, {}},
-      {"upload", [&] { game->Play({"UploadButton"}); }, {"上传成功 " + saveCode, kSuccess}, {"上传成功", kSuccess}},
+      {"copy", [&] { game->Play({"CodeSaveCode"}); }, {"存档码已复制", kShownSuccess}, {}},
+      {"upload",
+       [&] { game->Play({"UploadButton"}); },
+       {"上传成功 " + saveCode, kShownSuccess},
+       {"上传成功", kShownSuccess}},
       {"wrong code",
        [&] {
          Fill("RedeemCodeInput", "GUESS");
          game->Play({"RedeemButton"});
        },
-       {"兑换码错误", kFailure},
-       {"兑换码错误", kFailure}},
+       {"兑换码错误", kShownFailure},
+       {"兑换码错误", kShownFailure}},
       {"short password",
        [&] {
          Fill("RecoveryPasswordInput", "abc");
          game->Play({"SetRecoveryPasswordButton"});
        },
-       {"设置失败", kFailure},
-       {"设置失败", kFailure}},
+       {"设置失败", kShownFailure},
+       {"设置失败", kShownFailure}},
       {"password",
        [&] {
          Fill("RecoveryPasswordInput", "open sesame");
          game->Play({"SetRecoveryPasswordButton"});
        },
-       {"恢复密码已设置", kSuccess},
-       {"恢复密码已设置", kSuccess}},
+       {"恢复密码已设置", kShownSuccess},
+       {"恢复密码已设置", kShownSuccess}},
       {"wrong password",
        [&] {
          Fill("DownloadSaveCodeInput", saveCode);
          Fill("DownloadPasswordInput", "open wide");
          game->Play({"DownloadSaveButton"});
        },
-       {"存档码或恢复密码错误", kFailure},
-       {"存档码或恢复密码错误", kFailure}},
+       {"存档码或恢复密码错误", kShownFailure},
+       {"存档码或恢复密码错误", kShownFailure}},
       {"upload under way",
        [&] {
          game->Treat(kUploadEndpoint.path, Delivery::Hold);
          game->Play({"UploadButton"});
        },
-       {"上传中...", kNeutral},
-       {"存档码或恢复密码错误", kFailure}},
+       {"上传中...", kShownNeutral},
+       {"存档码或恢复密码错误", kShownFailure}},
       {"busy redeem",
        [&] {
          Fill("RedeemCodeInput", "GIFT");
          game->Click("RedeemButton");
        },
-       {"存档同步中，请稍后", kFailure},
-       {"存档同步中，请稍后", kFailure}},
-      {"busy password", [&] { game->Click("SetRecoveryPasswordButton"); }, {"存档同步中，请稍后", kFailure}, {}},
-      {"busy restore", [&] { game->Click("DownloadSaveButton"); }, {"存档同步中，请稍后", kFailure}, {}},
+       {"存档同步中，请稍后", kShownFailure},
+       {"存档同步中，请稍后", kShownFailure}},
+      {"busy password", [&] { game->Click("SetRecoveryPasswordButton"); }, {"存档同步中，请稍后", kShownFailure}, {}},
+      {"busy restore", [&] { game->Click("DownloadSaveButton"); }, {"存档同步中，请稍后", kShownFailure}, {}},
       {"redeem under way",
        [&] {
          game->Treat({}, Delivery::Deliver);
@@ -100,9 +101,9 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
          game->Treat(kUploadEndpoint.path, Delivery::Hold);
          game->Play({"RedeemButton"});
        },
-       {"兑换中...", kNeutral},
+       {"兑换中...", kShownNeutral},
        {}},
-      {"busy upload", [&] { game->Click("UploadButton"); }, {"存档同步中，请稍后", kFailure}, {}},
+      {"busy upload", [&] { game->Click("UploadButton"); }, {"存档同步中，请稍后", kShownFailure}, {}},
       {"password under way",
        [&] {
          game->Treat({}, Delivery::Deliver);
@@ -111,7 +112,7 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
          Fill("RecoveryPasswordInput", "open sesame");
          game->Play({"SetRecoveryPasswordButton"});
        },
-       {"设置中...", kNeutral},
+       {"设置中...", kShownNeutral},
        {}},
       {"restore under way",
        [&] {
@@ -121,15 +122,15 @@ TEST_F(Settings, EachRequestSaysWhatItCameToInTheStatusLineAndAMessage) {
          Fill("DownloadPasswordInput", "open sesame");
          game->Play({"DownloadSaveButton"});
        },
-       {"恢复中...", kNeutral},
+       {"恢复中...", kShownNeutral},
        {}},
       {"restored",
        [&] {
          game->Treat({}, Delivery::Deliver);
          game->Wait(1s);
        },
-       {"恢复成功 " + player.identity.playerName, kSuccess},
-       {"恢复成功", kSuccess}},
+       {"恢复成功 " + player.identity.playerName, kShownSuccess},
+       {"恢复成功", kShownSuccess}},
   };
   for (const auto& [step, act, status, message] : steps) {
     act();
@@ -157,14 +158,14 @@ TEST_F(Settings, TheRequestsThatTheShellsStateAllowsAreEnabled) {
   };
   // Each state, with the server that leads to it, the opening status line and the eight controls in turn.
   const std::tuple<std::string_view, ServerSettings, Shown, std::vector<bool>> states[] = {
-      {"online", {}, {"", kNeutral}, {true, true, true, true, true, true, true, true}},
+      {"online", {}, {"", kShownNeutral}, {true, true, true, true, true, true, true, true}},
       {"an old version",
        {.minimumClientVersion = "2.0"},
-       {"客户端版本过低，请更新游戏", kFailure},
+       {"客户端版本过低，请更新游戏", kShownFailure},
        {true, false, false, false, false, false, false, false}},
       {"locked",
        {.lockedSaveCodes = {saveCode}},
-       {"数据异常", kFailure},
+       {"数据异常", kShownFailure},
        {false, false, false, false, false, false, false, false}},
   };
   for (const auto& [state, serverSettings, status, controls] : states) {
@@ -226,7 +227,7 @@ TEST_F(Settings, TheRareOutcomesOfTheFlowsAreReportedInTheirOwnWords) {
        },
        "LotteryPanel/Panel/DrawOneButton",
        "单抽",
-       {"境界不足", kFailure}},
+       {"境界不足", kShownFailure}},
       {"a draw for a deleted save, answered without a word",
        [&] {
          game->Treat({}, Delivery::Deliver);
@@ -237,7 +238,7 @@ TEST_F(Settings, TheRareOutcomesOfTheFlowsAreReportedInTheirOwnWords) {
        },
        "CreateNameDialog/Panel/MessageText",
        "创建后名字不能修改",
-       {"存档已被管理员删除", kFailure}},
+       {"存档已被管理员删除", kShownFailure}},
   };
   for (const auto& [step, act, path, text, message] : steps) {
     act();

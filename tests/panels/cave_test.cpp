@@ -82,7 +82,7 @@ TEST_F(CaveWindow, RerollsTheSpiritUntilItIsPerfect) {
   EXPECT_EQ(TextAt("SpiritRateText"), rate);
   EXPECT_EQ(TextAt("RateText"), "当前精灵 " + rate);
   Click("RerollButton");
-  EXPECT_TRUE(Shows(kActionTooFastMessage));
+  EXPECT_TRUE(Shows("操作太快，请稍后"));
   ClickLater("RerollButton");
   EXPECT_THAT(results, ElementsAre("精灵 " + rate, "精灵不足"));
 

@@ -46,9 +46,9 @@ TEST_F(EquipmentWindow, AddsAStarToTheSelectedPieceAndReopensOnTheWeapon) {
   EXPECT_THAT(Get<Label>("UpgradeCostText").Text(), HasSubstr("<color=#D62222FF>晶石 0/"));
 
   Click("AdvanceButton");
-  EXPECT_TRUE(Shows(kActionTooFastMessage));
+  EXPECT_TRUE(Shows("操作太快，请稍后"));
   ClickLater("UpgradeButton");
-  EXPECT_FALSE(Shows(kActionTooFastMessage));
+  EXPECT_FALSE(Shows("操作太快，请稍后"));
   EXPECT_THAT(results, ElementsAre("升星成功", "晶石不足"));
 
   Click("EquipmentPanel/Panel/CloseButton");
@@ -98,7 +98,7 @@ TEST_F(EquipmentWindow, RerollsTheSoulUntilItIsPerfect) {
   EXPECT_EQ(TextAt("CompatibilityText"), rate);
   EXPECT_EQ(TextAt("RateText"), "当前" + rate);
   Click("RerollButton");
-  EXPECT_EQ(TextAt("EquipmentSoulDialog/Panel/StatusText"), kActionTooFastMessage);
+  EXPECT_EQ(TextAt("EquipmentSoulDialog/Panel/StatusText"), "操作太快，请稍后");
   ClickLater("RerollButton");
   EXPECT_EQ(TextAt("EquipmentSoulDialog/Panel/StatusText"), "器魂不足");
   EXPECT_THAT(results, ElementsAre(rate, "器魂不足"));

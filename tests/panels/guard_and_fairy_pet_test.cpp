@@ -69,7 +69,7 @@ TEST_P(GuardWindow, RollsAGuardWhoseFullAttributesMustBeUnlockedBeforeTheNext) {
   EXPECT_THAT(TextAt("AttributeScroll"), HasSubstr("生命 +30万"));
   EXPECT_THAT(TextAt("RerollInfoText"), StartsWith("刷新次数 50\n状态 已锁定"));
   Click("UnlockButton");
-  EXPECT_EQ(TextAt("StatusText"), kActionTooFastMessage);
+  EXPECT_EQ(TextAt("StatusText"), "操作太快，请稍后");
   for (const char* button : {"RerollButton", "UnlockButton", "RerollButton"}) ClickLater(button);
   EXPECT_THAT(results, ElementsAre(StartsWith("刷新成功"), "满词条已锁定，请先解锁", "解锁成功", "晶石不足，刷新失败"));
   EXPECT_FALSE(IsInteractable("UnlockButton"));

@@ -57,13 +57,13 @@ TEST_F(SkillWindow, TheFirstRerollIsFreeAndSharesItsThrottleWithDestroying) {
   EXPECT_EQ(TextAt("SpiritButton"), "书灵        " + rate);
   EXPECT_EQ(TextAt("CostText"), "消耗 书灵 x1    拥有 0");
   Click("RerollButton");
-  EXPECT_EQ(TextAt("BookSpiritDialog/Panel/StatusText"), kActionTooFastMessage);
+  EXPECT_EQ(TextAt("BookSpiritDialog/Panel/StatusText"), "操作太快，请稍后");
   TapOutside();
   Click("DestroyButton");
-  EXPECT_TRUE(Shows(kActionTooFastMessage));
+  EXPECT_TRUE(Shows("操作太快，请稍后"));
   Click("SlotButton3");
   Click("SpiritButton");
-  EXPECT_FALSE(Shows(kActionTooFastMessage));
+  EXPECT_FALSE(Shows("操作太快，请稍后"));
   ClickLater("RerollButton");
   EXPECT_THAT(results, ElementsAre(rate, "书灵不足"));
 

@@ -9,6 +9,7 @@
 #include "save/save_store.h"
 #include "scene/game_scene.h"
 #include "shell/privacy_consent.h"
+#include "support/message_colors.h"
 #include "support/sample_players.h"
 #include "support/shipped_tables.h"
 #include "support/ui_fixture.h"
@@ -143,7 +144,7 @@ TEST_F(Texts, TheNameDialogSaysWhatTheShellTellsIt) {
   EXPECT_THAT(driver.Find("FloatingTextRoot").Children(), testing::IsEmpty());
   Fill("NameInput", "青岚");
   Click("CreateNameDialog/Panel/ConfirmButton");
-  EXPECT_EQ(NewestMessage(), std::pair(std::string("创建成功"), kSuccessFloatingTextColor));
+  EXPECT_EQ(NewestMessage(), std::pair(std::string("创建成功"), kShownSuccess));
   EXPECT_FALSE(IsVisible("CreateNameDialog"));
   EXPECT_TRUE(IsVisible("ProfilePanel"));
 }
@@ -157,7 +158,7 @@ TEST_F(Texts, EachOfTheEighteenStatsHasItsOwnRowCaptionAndFigure) {
   player.realm.magicAttack = 440'000'000;
   player.realm.magicDefense = 550'000'000;
   // The starting equipment adds 2 to hit, 1 to dodge, 2 to the critical rate and 50 to the critical damage.
-  player.percents = CombatPercents{1, 3, 5, 6, 7, 8, 9, 10, 9, 10, 12, 14};
+  player.percents = CombatPercents{1, 3, 5, 6, 7, 8, 9, 10, 15, 16, 12, 14};
   player.crystals = 66'000;
   player.cultivation = 77'000;
   Install(player);
@@ -169,8 +170,8 @@ TEST_F(Texts, EachOfTheEighteenStatsHasItsOwnRowCaptionAndFigure) {
       {"RightStat_02", "物防", "3.3亿"},   {"LeftStat_03", "法攻", "4.4亿"}, {"RightStat_03", "法防", "5.5亿"},
       {"LeftStat_04", "命中", "3%"},       {"RightStat_04", "躲避", "4%"},   {"LeftStat_05", "穿透", "5%"},
       {"RightStat_05", "格挡", "6%"},      {"LeftStat_06", "减伤", "7%"},    {"RightStat_06", "增伤", "8%"},
-      {"LeftStat_07", "反伤", "9%"},       {"RightStat_07", "破防", "10%"},  {"LeftStat_08", "暴击率", "11%"},
-      {"RightStat_08", "暴击伤害", "60%"}, {"LeftStat_09", "攻速", "12%"},   {"RightStat_09", "最终伤害", "14%"},
+      {"LeftStat_07", "反伤", "9%"},       {"RightStat_07", "破防", "10%"},  {"LeftStat_08", "暴击率", "17%"},
+      {"RightStat_08", "暴击伤害", "66%"}, {"LeftStat_09", "攻速", "12%"},   {"RightStat_09", "最终伤害", "14%"},
   };
   std::optional<Rect> previous;
   for (const auto& [row, caption, value] : stats) {
@@ -252,9 +253,8 @@ TEST_F(Texts, ARestoredSaveThatCannotBeReadBackIsReportedAsSuch) {
   Fill("DownloadPasswordInput", "open sesame");
   Click("DownloadSaveButton");
   Wait(1s);
-  EXPECT_EQ(LabelAt("SettingsDialog/Panel/StatusText"),
-            std::pair(std::string("恢复数据异常"), kFailureFloatingTextColor));
-  EXPECT_EQ(NewestMessage(), std::pair(std::string("恢复数据异常"), kFailureFloatingTextColor));
+  EXPECT_EQ(LabelAt("SettingsDialog/Panel/StatusText"), std::pair(std::string("恢复数据异常"), kShownFailure));
+  EXPECT_EQ(NewestMessage(), std::pair(std::string("恢复数据异常"), kShownFailure));
   EXPECT_EQ(TextAt("NameInfo"), player.identity.playerName);
   EXPECT_TRUE(IsInteractable("DownloadSaveButton"));
 }
@@ -274,7 +274,7 @@ TEST_F(Texts, TheBackpackShowsWhatAUseLeft) {
   ASSERT_TRUE(shown(kFairyPetStage6TokenItemId));
   Click(Concat("Item_", kFairyPetStage6TokenItemId));
   Click("BackpackPanel/Panel/UseButton");
-  EXPECT_EQ(NewestMessage().second, kSuccessFloatingTextColor);
+  EXPECT_EQ(NewestMessage().second, kShownSuccess);
   EXPECT_FALSE(shown(kFairyPetStage6TokenItemId));
   EXPECT_TRUE(shown(kEquipmentSoul100PercentItemId));
 }
@@ -288,7 +288,7 @@ TEST_F(Texts, ABoostCardWithoutTheServersTimeIsRefusedInItsOwnWords) {
   Click(Concat("Item_", kCultivationBoost10xCardItemId));
   Click("BackpackPanel/Panel/UseButton");
   Wait(1s);
-  EXPECT_EQ(NewestMessage(), std::pair(std::string("无法获取服务器时间，请稍后重试"), kFailureFloatingTextColor));
+  EXPECT_EQ(NewestMessage(), std::pair(std::string("无法获取服务器时间，请稍后重试"), kShownFailure));
   EXPECT_EQ(CountTool(LocalSaveService(services).Load().playerState, kCultivationBoost10xCardItemId), 1);
 }
 
