@@ -87,6 +87,11 @@ TEST_F(CaveWindowTexts, ShowsTheSpiritInTheWindowAndInItsDialog) {
        [this] { panel.Show(); },
        {{"SpiritRateText", "0%"},
         {"BaseRewardText", "精灵控制时间流速\n修为+1.2万\n装备材料+5万\n修炼点+10"},
+        // Four names a line.
+        {"MaterialPoolText",
+         "随机装备材料：\n融合石、晋升晶石、增幅原石、凡尘石\n凡俗玉、田土精、古藤心、岭石髓\n林木灵、荒岩核、沉木精、"
+         "荒古玉\n"
+         "神石、突破灵液、共鸣神珠、荒古火源\n坚石核、草木精、灰岩髓、玄铁精\n剑心玉、流云玉、皇岩心、火灵玉\n暗魔晶"},
         {"PreviewText", "可领取 0 分钟\n修为 0\n装备材料 0\n修炼点 0 / 每本 0"},
         {"CavePanel/Panel/StatusText", ""}}},
       {"the spirit dialog with three spirits",
