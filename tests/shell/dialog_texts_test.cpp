@@ -133,6 +133,23 @@ TEST_F(Texts, TheConsentDialogReadsAsWrittenInEachOfItsStates) {
   }
 }
 
+TEST_F(Texts, TheConsentDialogKeepsEveryRowOfItsLayout) {
+  Start();
+  // The panel is 900 by 1450, in the middle of the 1080 by 1920 screen, and each part sits at its place in the panel.
+  const Rect panel = BoundsOf("DialogPanel");
+  EXPECT_EQ(panel, (Rect{90, 235, 900, 1450}));
+  const std::pair<std::string_view, Rect> rows[] = {
+      {"TitleText", {80, 46, 740, 76}},       {"TipText", {80, 126, 740, 58}},
+      {"ContentScroll", {80, 210, 740, 830}}, {"OpenPolicyButton", {170, 1090, 560, 82}},
+      {"AcceptButton", {105, 1215, 300, 90}}, {"RejectButton", {495, 1215, 300, 90}},
+      {"MessageText", {80, 1330, 740, 58}},
+  };
+  for (const auto& [name, place] : rows) {
+    const Rect bounds = BoundsOf(Concat("DialogPanel/", name));
+    EXPECT_EQ(bounds, (Rect{panel.x + place.x, panel.y + place.y, place.width, place.height})) << name;
+  }
+}
+
 TEST_F(Texts, TheNameDialogSaysWhatTheShellTellsIt) {
   Start();
   Click("AcceptButton");
