@@ -214,8 +214,10 @@ SaveData AsReloaded(const SaveData& record) {
 }  // namespace
 
 std::vector<EveryFieldCase> EveryFieldRecords() {
-  // Read down a column: no two flags, and no flag and the path mode or the stage, agree in every record, and neither
-  // is 0 or 1 in all of them, as the counters that a reload resets or stamps are.
+  // Read down a column: no two of these fields agree in every record, and none is 0 in all of them or 1 in all of them,
+  // as the counters that a reload clears or stamps are. Each count takes a value of its own in every record instead.
+  // Columns: path mode, stage, equipment tier, map set up, the two days' completions, guard lock, free book-spirit
+  // reroll, book auto-sell, ultra-rare guarantee claimed, and the quality-7, 8 and 9 guard tokens.
   const std::pair<const char*, FewValued> rows[]{
       {"first", {2, 1, 1, 1, 1, 0, 1, 1, 1, 0, 0, 1, 0}},
       {"second", {1, 2, 0, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1}},
