@@ -301,21 +301,34 @@ SaveData Unsealed(SaveData data) {
 }
 
 TEST_F(Journey, EachFieldOfTheSaveGoesThroughTheFileUnderItsOwnKey) {
-  Start(PlayerState::FromSaveData(EveryFieldRecord()));
-  // Saved once to start the game with, and once more by the game, which settles the two periods of training that
-  // passed since 1234 seconds ago.
-  SaveData expected = EveryFieldRecordAsReloaded();
-  expected.saveRevision = 43;
-  expected.lastSkillTrainingUnixSeconds = 1'780'286'366;
-  expected.skillSlots[0].trainingPoints = 83 + 2 * 82;
-  expected.skillSlots[1].trainingPoints = 85 + 2 * 84;
-  const std::string text = WriteJson(expected);
-  const std::string_view fields = std::string_view(text).substr(0, text.find(R"(,"savedAtUnixSeconds")"));
+  for (const EveryFieldCase& each : EveryFieldRecords()) {
+    SCOPED_TRACE(each.name);
+    // Each on a device of its own.
+    game.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Root())) {
+      std::filesystem::remove_all(entry.path());
+    }
+    Start(PlayerState::FromSaveData(each.record));
+    // Saved once to start the game with, and once more by the game, which settles the two periods of training that
+    // passed since 1234 seconds ago.
+    SaveData expected = each.asReloaded;
+    expected.saveRevision = 43;
+    expected.lastSkillTrainingUnixSeconds = 1'780'286'366;
+    expected.skillSlots[0].trainingPoints = 83 + 2 * 82;
+    expected.skillSlots[1].trainingPoints = 85 + 2 * 84;
+    if (each.record.mapProgressInitialized == 0) {
+      // The game sets up the map that it finds unprepared: 烬羽神教 with all its disciples, elders and leaders.
+      expected.mapProgressInitialized = 1;
+      expected.mapRemainingCounts = {630, 300, 10, 2};
+    }
+    const std::string text = WriteJson(expected);
+    const std::string_view fields = std::string_view(text).substr(0, text.find(R"(,"savedAtUnixSeconds")"));
 
-  const DecryptedSave file = DecryptSaveData(DiskFileSystem().Read(directory.Root() / kSaveFileName));
-  EXPECT_EQ(std::string_view(file.payloadJson).substr(0, fields.size() + 1), Concat(fields, ','));
-  EXPECT_EQ(WriteJson(Unsealed(file.data)), text);
-  EXPECT_EQ(WriteJson(Unsealed(game->Saved().ToSaveData(game->clock))), text);
+    const DecryptedSave file = DecryptSaveData(DiskFileSystem().Read(directory.Root() / kSaveFileName));
+    EXPECT_EQ(std::string_view(file.payloadJson).substr(0, fields.size() + 1), Concat(fields, ','));
+    EXPECT_EQ(WriteJson(Unsealed(file.data)), text);
+    EXPECT_EQ(WriteJson(Unsealed(game->Saved().ToSaveData(game->clock))), text);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,11 @@ namespace Halvenor {
 namespace {
 
 TEST(SaveRecord, ReadsEachKeyIntoItsOwnFieldAndWritesItBackInItsPlace) {
-  EXPECT_EQ(ReadJson<SaveData>(kEveryFieldRecordJson), EveryFieldRecord());
-  EXPECT_EQ(WriteJson(EveryFieldRecord()), kEveryFieldRecordJson);
+  for (const EveryFieldCase& each : EveryFieldRecords()) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(ReadJson<SaveData>(each.json), each.record);
+    EXPECT_EQ(WriteJson(each.record), each.json);
+  }
 }
 
 }  // namespace

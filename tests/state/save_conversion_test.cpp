@@ -120,10 +120,13 @@ TEST(SaveConversion, AClockBefore1970StillGivesAValidSaveTime) {
 }
 
 TEST(SaveConversion, EachFieldComesBackUnderItsOwnKey) {
-  SaveData reloaded = PlayerState::FromSaveData(EveryFieldRecord()).ToSaveData(ManualClock());
-  EXPECT_EQ(reloaded.savedAtUnixSeconds, ManualClock::kDefaultStartUnixSeconds);
-  reloaded.savedAtUnixSeconds = 0;
-  EXPECT_EQ(WriteJson(reloaded), WriteJson(EveryFieldRecordAsReloaded()));
+  for (const EveryFieldCase& each : EveryFieldRecords()) {
+    SCOPED_TRACE(each.name);
+    SaveData reloaded = PlayerState::FromSaveData(each.record).ToSaveData(ManualClock());
+    EXPECT_EQ(reloaded.savedAtUnixSeconds, ManualClock::kDefaultStartUnixSeconds);
+    reloaded.savedAtUnixSeconds = 0;
+    EXPECT_EQ(WriteJson(reloaded), WriteJson(each.asReloaded));
+  }
 }
 
 }  // namespace
