@@ -210,6 +210,7 @@ TEST_F(BackpackTexts, SaysWhatEachTabAndDialogIsFor) {
 
 TEST_F(BackpackTexts, ListsToolsByTheKeyOfEachKindThenByNameThenBySlot) {
   // Every row of the tool order, each tie of keys, and books of one name in two slots, given in no useful order.
+  // A book id that names no skill or rate cannot be here: the bag refuses every id that it cannot name.
   const std::vector<std::string> shown{
       "tool:LotteryTicket",
       "tool:BookSpirit",
