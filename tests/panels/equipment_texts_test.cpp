@@ -86,13 +86,11 @@ TEST_F(EquipmentWindowTexts, SaysWhatEachStateOfTheOutfitNeeds) {
 }
 
 TEST_F(EquipmentWindowTexts, EachSlotShowsItsOwnPieceInTheWindowAndInTheSoulDialog) {
-  // Each slot's share of a stat is 11 times its own prime (a third of an attack, half of a defence or of the life),
-  // so a piece at star s shows that prime times s + 1, and no figure of one stat or star matches another's.
-  NewPlayersSet().stats = {.life = 2 * 11 * 23,
-                           .physicalAttack = 3 * 11 * 7,
-                           .physicalDefense = 2 * 11 * 17,
-                           .magicAttack = 3 * 11 * 13,
-                           .magicDefense = 2 * 11 * 19};
+  // Each slot's share of a stat is 11 times its own prime (a third of an attack, half of a defence or of the life:
+  // 506 = 2 * 11 * 23, 231 = 3 * 11 * 7, 374 = 2 * 11 * 17, 429 = 3 * 11 * 13, 418 = 2 * 11 * 19), so a piece at
+  // star s shows that prime times s + 1, and no figure of one stat or star matches another's.
+  NewPlayersSet().stats = {
+      .life = 506, .physicalAttack = 231, .physicalDefense = 374, .magicAttack = 429, .magicDefense = 418};
   state.equipment.stars[EquipmentSlot::Weapon] = 3;
   state.equipment.stars[EquipmentSlot::Helmet] = 5;
   state.equipment.stars[EquipmentSlot::Shield] = 1;
