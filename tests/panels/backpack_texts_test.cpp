@@ -75,6 +75,26 @@ TEST_F(BackpackTexts, DescribesEveryKindOfItem) {
        "仙兽之主仙宠\n使用后仙宠直接变为七阶仙兽之主 0/100，已拥有不低于七阶的仙宠时无法使用。"},
       {InventoryCategory::Tool, "tool:LotteryTicket", "抽奖券\n在抽奖界面消耗的道具。"},
       {InventoryCategory::Tool, "tool:GuardQuality8Token", "八品-苍冥\n道具，可在背包使用。"},
+      {InventoryCategory::Tool, "tool:LotteryCrystalPackage", "晶石包\n使用后获得 5000万 晶石。"},
+      {InventoryCategory::Tool, "tool:LotteryUpgradePackage",
+       "荒古升星包\n使用后在所有升星材料中获得总计 2万 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryAncientPackage", "荒古包\n使用后在所有升星材料中获得总计 2万 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryAdvancePackage",
+       "荒古进升包\n使用后在所有进升材料中获得总计 5000 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryLowPrimordialUpgradePackage",
+       "低级升星包·远古\n使用后在九种远古升星材料中随机获得总计 500万 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryMediumPrimordialUpgradePackage",
+       "中级升星包·远古\n使用后在九种远古升星材料中随机获得总计 1000万 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryHighPrimordialUpgradePackage",
+       "高级升星包·远古\n使用后在九种远古升星材料中随机获得总计 5000万 个材料。"},
+      {InventoryCategory::Tool, "tool:LotteryLowCultivationPackage", "低级修为包\n使用后获得 500万 修为。"},
+      {InventoryCategory::Tool, "tool:LotteryMediumCultivationPackage", "中级修为包\n使用后获得 2000万 修为。"},
+      {InventoryCategory::Tool, "tool:LotteryHighCultivationPackage", "高级修为包\n使用后获得 5500万 修为。"},
+      {InventoryCategory::Tool, "tool:LotteryMassiveCultivationPackage", "海量修为包\n使用后获得 1亿 修为。"},
+      {InventoryCategory::Tool, "tool:CultivationBoost10xCard", "10倍修为卡\n在修炼圣墟中获得修为数量翻10倍。"},
+      {InventoryCategory::Tool, "tool:CultivationBoost30xCard", "30倍修为卡\n在修炼圣墟中获得修为数量翻30倍。"},
+      {InventoryCategory::Tool, "tool:CultivationBoost50xCard", "50倍修为卡\n在修炼圣墟中获得修为数量翻50倍。"},
+      {InventoryCategory::Tool, "tool:CultivationBoost100xCard", "100倍修为卡\n在修炼圣墟中获得修为数量翻100倍。"},
       // Without the skill table the book has only its built-in name and a plain effect.
       {InventoryCategory::Tool, "tool:SkillBook:XingHePo:7", "星河破\n使用后学习该功法\n修炼效率 7%\n效果：造成伤害"},
       {InventoryCategory::Tool, "tool:SkillBook:HunDunZhan",
@@ -190,6 +210,7 @@ TEST_F(BackpackTexts, SaysWhatEachTabAndDialogIsFor) {
 
 TEST_F(BackpackTexts, ListsToolsByTheKeyOfEachKindThenByNameThenBySlot) {
   // Every row of the tool order, each tie of keys, and books of one name in two slots, given in no useful order.
+  // A book id that names no skill or rate cannot be here: the bag refuses every id that it cannot name.
   const std::vector<std::string> shown{
       "tool:LotteryTicket",
       "tool:BookSpirit",

@@ -1,4 +1,4 @@
-#include <set>
+#include <algorithm>
 
 #include "scene/equipment_window.h"
 #include "support/text_rows.h"
@@ -14,6 +14,13 @@ class EquipmentWindowTexts : public WindowFixture {
   void Open() {
     panel.Bind(state, config);
     panel.Show();
+  }
+
+  /// The set that a new player wears, to be authored by a test before it opens the window.
+  EquipmentSetDefinition& NewPlayersSet() {
+    return *std::ranges::find_if(config.sets, [](const EquipmentSetDefinition& row) {
+      return row.tier == EquipmentTier::Desolate && row.setNumber == EquipmentConfig::kMaxSetNumber;
+    });
   }
 
   EquipmentConfig config = ShippedTables().equipment;
@@ -79,50 +86,60 @@ TEST_F(EquipmentWindowTexts, SaysWhatEachStateOfTheOutfitNeeds) {
 }
 
 TEST_F(EquipmentWindowTexts, EachSlotShowsItsOwnPieceInTheWindowAndInTheSoulDialog) {
-  // One star each: a third of the set's 660 attacks, half of its 528 defences or half of its 3960 life, times 2/11.
+  // Each slot's share of a stat is 11 times its own prime (a third of an attack, half of a defence or of the life:
+  // 506 = 2 * 11 * 23, 231 = 3 * 11 * 7, 374 = 2 * 11 * 17, 429 = 3 * 11 * 13, 418 = 2 * 11 * 19), so a piece at
+  // star s shows that prime times s + 1, and no figure of one stat or star matches another's.
+  NewPlayersSet().stats = {
+      .life = 506, .physicalAttack = 231, .physicalDefense = 374, .magicAttack = 429, .magicDefense = 418};
+  state.equipment.stars[EquipmentSlot::Weapon] = 3;
+  state.equipment.stars[EquipmentSlot::Helmet] = 5;
+  state.equipment.stars[EquipmentSlot::Shield] = 1;
+  state.equipment.stars[EquipmentSlot::Bracer] = 6;
+  state.equipment.stars[EquipmentSlot::Cloak] = 2;
+  state.equipment.stars[EquipmentSlot::Ring] = 7;
+  state.equipment.stars[EquipmentSlot::Necklace] = 4;
   struct Row {
     std::string_view button;
+    std::string_view name;
+    std::string_view stars;
     std::string_view line1;
     std::string_view line2;
   };
   const Row rows[] = {
-      {"SlotButton1", "物攻 40", "法攻 40"}, {"SlotButton2", "物防 48", "法防 48"},
-      {"SlotButton3", "物防 48", "法防 48"}, {"SlotButton4", "生命 360", ""},
-      {"SlotButton5", "生命 360", ""},       {"SlotButton6", "物攻 40", "法攻 40"},
-      {"SlotButton7", "物攻 40", "法攻 40"},
+      {"SlotButton1", "山野行旅·剑", "★★★", "物攻 28", "法攻 52"},
+      {"SlotButton2", "山野行旅·头盔", "★★★★★", "物防 102", "法防 114"},
+      {"SlotButton3", "山野行旅·盾牌", "★", "物防 34", "法防 38"},
+      {"SlotButton4", "山野行旅·护腕", "★★★★★★", "生命 161", ""},
+      {"SlotButton5", "山野行旅·披风", "★★", "生命 69", ""},
+      {"SlotButton6", "山野行旅·戒指", "★★★★★★★", "物攻 56", "法攻 104"},
+      {"SlotButton7", "山野行旅·项链", "★★★★", "物攻 35", "法攻 65"},
   };
-  std::ranges::fill(state.equipment.stars, 1);
   Open();
-  std::set<std::string> names;
   for (const Row& row : rows) {
     Click(row.button);
+    EXPECT_EQ(TextAt("Piece/EquipmentNameText"), row.name) << row.button;
+    EXPECT_EQ(TextAt("StarText"), row.stars) << row.button;
     EXPECT_EQ(TextAt("AttributeLine1Text"), row.line1) << row.button;
     EXPECT_EQ(TextAt("AttributeLine2Text"), row.line2) << row.button;
-    const std::string name = TextAt("Piece/EquipmentNameText");
-    names.insert(name);
     Click("SoulButton");
-    EXPECT_EQ(TextAt("EquipmentSoulDialog/Panel/EquipmentNameText"), name) << row.button;
+    EXPECT_EQ(TextAt("EquipmentSoulDialog/Panel/EquipmentNameText"), row.name) << row.button;
     TapOutside();
   }
-  EXPECT_EQ(names.size(), std::size(rows));
 }
 
 TEST_F(EquipmentWindowTexts, ASetNamesEveryBonusInItsGroup) {
-  EquipmentSetDefinition& set = *std::ranges::find_if(config.sets, [](const EquipmentSetDefinition& row) {
-    return row.tier == EquipmentTier::Desolate && row.setNumber == EquipmentConfig::kMaxSetNumber;
-  });
-  set.stats.percents = {.hitPercent = 1,
-                        .dodgePercent = 2,
-                        .penetrationPercent = 3,
-                        .blockPercent = 4,
-                        .damageReductionPercent = 5,
-                        .damageIncreasePercent = 6,
-                        .reflectionPercent = 7,
-                        .defenseBreakPercent = 8,
-                        .criticalRatePercent = 9,
-                        .criticalDamagePercent = 10,
-                        .attackSpeedPercent = 11,
-                        .finalDamagePercent = 12};
+  NewPlayersSet().stats.percents = {.hitPercent = 1,
+                                    .dodgePercent = 2,
+                                    .penetrationPercent = 3,
+                                    .blockPercent = 4,
+                                    .damageReductionPercent = 5,
+                                    .damageIncreasePercent = 6,
+                                    .reflectionPercent = 7,
+                                    .defenseBreakPercent = 8,
+                                    .criticalRatePercent = 9,
+                                    .criticalDamagePercent = 10,
+                                    .attackSpeedPercent = 11,
+                                    .finalDamagePercent = 12};
   Open();
   EXPECT_EQ(TextAt("SetInfoText"),
             "套装 荒古20 山野行旅\n"

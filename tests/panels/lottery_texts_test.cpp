@@ -50,6 +50,25 @@ TEST_F(LotteryTexts, TellsWhatEachPrizeIsFor) {
       {tool("tool:GuardQuality9Token"), "九品-鸿蒙", "道具",
        "使用后将护卫设为九品·鸿蒙满词条，保留当前护卫等级，并自动锁定。"},
       {tool("tool:LotteryTicket"), "抽奖券", "道具", "可在背包中使用的道具。"},
+      // A package and a card are told without their first line, the name that the title already shows.
+      {tool("tool:LotteryCrystalPackage"), "晶石包", "道具", "使用后获得 5000万 晶石。"},
+      {tool("tool:LotteryUpgradePackage"), "荒古升星包", "道具", "使用后在所有升星材料中获得总计 2万 个材料。"},
+      {tool("tool:LotteryAncientPackage"), "荒古包", "道具", "使用后在所有升星材料中获得总计 2万 个材料。"},
+      {tool("tool:LotteryAdvancePackage"), "荒古进升包", "道具", "使用后在所有进升材料中获得总计 5000 个材料。"},
+      {tool("tool:LotteryLowPrimordialUpgradePackage"), "低级升星包·远古", "道具",
+       "使用后在九种远古升星材料中随机获得总计 500万 个材料。"},
+      {tool("tool:LotteryMediumPrimordialUpgradePackage"), "中级升星包·远古", "道具",
+       "使用后在九种远古升星材料中随机获得总计 1000万 个材料。"},
+      {tool("tool:LotteryHighPrimordialUpgradePackage"), "高级升星包·远古", "道具",
+       "使用后在九种远古升星材料中随机获得总计 5000万 个材料。"},
+      {tool("tool:LotteryLowCultivationPackage"), "低级修为包", "道具", "使用后获得 500万 修为。"},
+      {tool("tool:LotteryMediumCultivationPackage"), "中级修为包", "道具", "使用后获得 2000万 修为。"},
+      {tool("tool:LotteryHighCultivationPackage"), "高级修为包", "道具", "使用后获得 5500万 修为。"},
+      {tool("tool:LotteryMassiveCultivationPackage"), "海量修为包", "道具", "使用后获得 1亿 修为。"},
+      {tool("tool:CultivationBoost10xCard"), "10倍修为卡", "道具", "在修炼圣墟中获得修为数量翻10倍。"},
+      {tool("tool:CultivationBoost30xCard"), "30倍修为卡", "道具", "在修炼圣墟中获得修为数量翻30倍。"},
+      {tool("tool:CultivationBoost50xCard"), "50倍修为卡", "道具", "在修炼圣墟中获得修为数量翻50倍。"},
+      {tool("tool:CultivationBoost100xCard"), "100倍修为卡", "道具", "在修炼圣墟中获得修为数量翻100倍。"},
       // Without the skill table, and without a rate.
       {tool("tool:SkillBook:HunDunZhan"), "混沌斩", "道具",
        "使用后学习该功法。\n修炼效率：使用时随机\n效果：使用后学习该功法。\n\n"
@@ -82,6 +101,7 @@ TEST_F(LotteryTexts, SaysWhatTheWindowAndItsDialogsShow) {
         {"LotteryTicketCountText", "抽奖券：0  积分：0"},
         {"LotteryExchangeButton", "兑换"},
         {"PendingRewardText", "暂无中奖物品"},
+        {"PrizeDetailDialog/Panel/TitleText", "物品详情"},
         {"PrizeDetailDialog/Panel/CloseButton", "关闭"}}},
       {"a pool with tagged prizes",
        [this] {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "panels/fairy_pet_panel.h"
 #include "panels/forbidden_land_panel.h"
 #include "panels/guard_panel.h"
@@ -8,11 +10,11 @@
 namespace Halvenor {
 namespace {
 
-/// A part of a window built at run time: where it sits inside `within`, and what it says there.
+/// A part of a window built at run time: where it sits inside `within`, and, for a text, what it says there.
 struct Part {
   std::string_view path;
   Rect bounds;
-  std::string_view text = {};
+  std::optional<std::string_view> text = std::nullopt;
 };
 
 class SelfBuiltParts : public WindowFixture {
@@ -23,8 +25,8 @@ class SelfBuiltParts : public WindowFixture {
       const Rect bounds = BoundsOf(part.path);
       EXPECT_EQ((Rect{bounds.x - origin.x, bounds.y - origin.y, bounds.width, bounds.height}), part.bounds)
           << part.path;
-      if (!part.text.empty()) {
-        EXPECT_EQ(TextAt(part.path), part.text) << part.path;
+      if (part.text) {
+        EXPECT_EQ(TextAt(part.path), *part.text) << part.path;
       }
     }
   }
@@ -39,11 +41,11 @@ TEST_F(SelfBuiltParts, TheGuardWindowKeepsEveryRowOfItsLayout) {
       {"GuardPanel/Panel/TopDivider", {0, 285, 960, 6}},
       {"GuardPanel/Panel/AttributeTitleText", {45, 318, 870, 78}, "属性值"},
       {"GuardPanel/Panel/AttributeScroll", {87, 405, 786, 560}, "请先刷新护卫"},
-      {"GuardPanel/Panel/RerollInfoText", {75, 980, 810, 92}},
+      {"GuardPanel/Panel/RerollInfoText", {75, 980, 810, 92}, ""},
       {"GuardPanel/Panel/RerollButton", {180, 1088, 280, 126}, "消耗晶石 500万\n刷新"},
-      {"RerollButton/RerollCostText", {180, 1088, 280, 126}},
+      {"RerollButton/RerollCostText", {180, 1088, 280, 126}, "消耗晶石 500万\n刷新"},
       {"GuardPanel/Panel/UnlockButton", {500, 1088, 280, 126}, "解锁"},
-      {"GuardPanel/Panel/StatusText", {75, 1220, 810, 60}},
+      {"GuardPanel/Panel/StatusText", {75, 1220, 810, 60}, ""},
       {"GuardPanel/Panel/MiddleDivider", {0, 1288, 960, 6}},
       {"GuardPanel/Panel/CostScroll", {87, 1325, 786, 450}},
       {"GuardPanel/Panel/UpgradeButton", {368, 1778, 225, 78}, "升级"},
@@ -59,7 +61,7 @@ TEST_F(SelfBuiltParts, TheFairyPetWindowKeepsEveryRowOfItsLayout) {
       {"FairyPetPanel/Panel/BonusText", {80, 275, 740, 480}, "地图修为+0%"},
       {"FairyPetPanel/Panel/Divider", {0, 800, 900, 5}},
       {"FairyPetPanel/Panel/CostScroll", {70, 850, 760, 350}},
-      {"FairyPetPanel/Panel/StatusText", {70, 1220, 760, 60}},
+      {"FairyPetPanel/Panel/StatusText", {70, 1220, 760, 60}, ""},
       {"FairyPetPanel/Panel/UpgradeButton", {255, 1330, 150, 78}, "升级"},
       {"FairyPetPanel/Panel/AdvanceButton", {495, 1330, 150, 78}, "升阶"},
       {"FairyPetPanel/Panel/CloseButton", {730, 30, 130, 62}, "关闭"},
@@ -70,14 +72,14 @@ TEST_F(SelfBuiltParts, TheFairyPetWindowKeepsEveryRowOfItsLayout) {
 TEST_F(SelfBuiltParts, TheForbiddenLandWindowKeepsEveryRowOfItsLayout) {
   ForbiddenLandPanel::CreateDefault(root).Show();
   const Part window[] = {
-      {"ForbiddenLandPanel/TitleText", {0, 72, 1080, 84}},
+      {"ForbiddenLandPanel/TitleText", {0, 72, 1080, 84}, ""},
       {"ForbiddenLandPanel/Panel", {40, 170, 1000, 1540}},
   };
   ExpectParts("ForbiddenLandPanel", window);
   const Part panel[] = {
       {"ForbiddenLandPanel/Panel/CloseButton", {840, 20, 130, 64}, "关闭"},
       {"ForbiddenLandPanel/Panel/PhantomForestButton", {40, 90, 920, 170}},
-      {"ForbiddenLandPanel/Panel/StatusText", {70, 1450, 860, 60}},
+      {"ForbiddenLandPanel/Panel/StatusText", {70, 1450, 860, 60}, ""},
   };
   ExpectParts("ForbiddenLandPanel/Panel", panel);
   const Part card[] = {
