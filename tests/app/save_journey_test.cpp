@@ -290,16 +290,6 @@ TEST_F(Journey, ARunKilledBeforeItWroteTheCharacterAgainLeavesTheSetAsideToTheNe
   EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
 }
 
-/// A save's record without what the clock and the integrity guard put in it.
-SaveData Unsealed(SaveData data) {
-  data.savedAtUnixSeconds = 0;
-  data.localIntegrityVersion = 0;
-  data.localIntegrityChainCounter = 0;
-  data.localIntegrityPayloadHash.clear();
-  data.localIntegritySignature.clear();
-  return data;
-}
-
 TEST_F(Journey, EachFieldOfTheSaveGoesThroughTheFileUnderItsOwnKey) {
   for (const EveryFieldCase& each : EveryFieldRecords()) {
     SCOPED_TRACE(each.name);

@@ -202,7 +202,12 @@ SaveData AsReloaded(const SaveData& record) {
   data.lottery.extremeRealmTokenPityProgress = 0;
   data.lottery.breakLimitRealmTokenPityProgress = 0;
   data.lottery.fairyPetStage7PityProgress = 0;
-  // Written afresh by every save, and sealed by the guard.
+  return Unsealed(data);
+}
+
+}  // namespace
+
+SaveData Unsealed(SaveData data) {
   data.savedAtUnixSeconds = 0;
   data.localIntegrityVersion = 0;
   data.localIntegrityChainCounter = 0;
@@ -210,8 +215,6 @@ SaveData AsReloaded(const SaveData& record) {
   data.localIntegritySignature.clear();
   return data;
 }
-
-}  // namespace
 
 std::vector<EveryFieldCase> EveryFieldRecords() {
   // Read down a column: no two of these fields agree in every record, and none is 0 in all of them or 1 in all of them,

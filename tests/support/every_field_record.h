@@ -24,4 +24,7 @@ struct EveryFieldCase {
 /// and stage. Each such field takes, over the versions, a sequence of values of its own.
 std::vector<EveryFieldCase> EveryFieldRecords();
 
+/// `data` without what every save writes afresh: the time, and the seal of the integrity guard.
+SaveData Unsealed(SaveData data);
+
 }  // namespace Halvenor
