@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <set>
 
-#include "base/arithmetic.h"
 #include "base/text.h"
 #include "catalog/inventory_rule_service.h"
 #include "catalog/map_config.h"

@@ -18,7 +18,8 @@ SaveSetAsideDialog& BuildSaveSetAsideDialog(SceneObject& parent) {
 
   SceneObject& card = CreateCard(frame.panel, "BackupCard", TopLeft(kMargin, 336, kContentWidth, 360));
   CreateText(card, "HeadingText", "备份所在的文件夹", kNote, TopLeft(kPadding, 16, kContentWidth - 2 * kPadding, 56));
-  // A path breaks after its slashes and dashes, or else where a line is full, and shrinks before it would lose its end.
+  // A path breaks after its slashes and dashes, or else where a line is full, and shrinks to two thirds as it grows:
+  // at that size the card holds about 375 characters.
   TextStyle path = Text(36, Alignment::UpperLeft);
   path.bestFitMinSize = 24;
   path.richText = false;

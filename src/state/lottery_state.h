@@ -59,8 +59,8 @@ class LotteryState {
   /// drew on an older copy of the save, or answered without some counters, must not take back what this device held.
   /// Each draw adds one to the draws, the points and the pity progress, and `ultraRareDrawn` lets the ultra-rare
   /// progress start again. The ledger is the snapshot's only where it counts from the same draw, holds all of this
-  /// state's and adds up; otherwise
-  /// it is this state's own with the draws' points, so that the result can always be saved.
+  /// state's and adds up; otherwise it is this state's own with the draws' points, so that the result can always be
+  /// saved.
   ServerLotteryStateSnapshot NoLowerAfterDraws(std::int64_t drawCount, bool ultraRareDrawn,
                                                const ServerLotteryStateSnapshot& snapshot) const;
 
