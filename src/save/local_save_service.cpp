@@ -42,13 +42,17 @@ SaveLoadResult LocalSaveService::Load() {
 SaveWriteResult LocalSaveService::Save(PlayerState& state) {
   if (!state.identity.HasCreatedName()) return {.error = "请先创建名字"};
   try {
+    std::optional<std::string> untrusted;
     if (!store_.HasSave()) {
       LocalSaveIntegrityService::ClearBrokenGuard(store_, log_);
-    } else if (const auto existing = TryEnsureTrustedSaveFile(); !existing.succeeded) {
-      return {.error = existing.error, .cause = existing.cause};
+    } else if (const auto existing = CheckSaveFile(); existing.untrusted) {
+      untrusted = existing.untrusted;
+    } else if (!existing.file.succeeded) {
+      return {.error = existing.file.error, .cause = existing.file.cause};
     }
     state.identity.IncrementSaveRevision();
-    return WriteSaveDataWithoutIncrement(state, GuardBaseline::Keep);
+    // The guard beside an untrusted file is part of what cannot be trusted.
+    return WriteSaveDataWithoutIncrement(state, untrusted ? GuardBaseline::Reset : GuardBaseline::Keep, untrusted);
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to save local data: ", error.what()));
     return {.error = kSaveFailedMessage, .cause = error.what()};
@@ -58,9 +62,10 @@ SaveWriteResult LocalSaveService::Save(PlayerState& state) {
 EncryptedPayloadResult LocalSaveService::TryReadEncryptedPayload() {
   try {
     if (!store_.HasSave()) return {.error = "本地存档不存在"};
-    EncryptedPayloadResult result = TryEnsureTrustedSaveFile();
-    if (result.succeeded) result.payloadHash = ComputeSha256Hex(result.encryptedPayload);
-    return result;
+    CheckedSaveFile checked = CheckSaveFile();
+    if (checked.untrusted) SetAside("Set aside before uploading: ", *checked.untrusted);
+    if (checked.file.succeeded) checked.file.payloadHash = ComputeSha256Hex(checked.file.encryptedPayload);
+    return std::move(checked.file);
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to read encrypted save payload: ", error.what()));
     return {.error = "读取存档失败", .cause = error.what()};
@@ -115,41 +120,42 @@ SaveLoadResult LocalSaveService::SetAsideForTamper(std::string_view reason) {
   return {.status = SaveLoadStatus::Corrupt, .error = kDataAnomalyMessage};
 }
 
-EncryptedPayloadResult LocalSaveService::TryEnsureTrustedSaveFile() {
+LocalSaveService::CheckedSaveFile LocalSaveService::CheckSaveFile() {
   try {
-    return EnsureTrustedSaveFileOrThrow();
+    return CheckSaveFileOrThrow();
   } catch (const InvalidSaveException& error) {
-    SetAside("Set aside unreadable local save before saving or uploading: ", error.what());
+    return Untrusted(Concat("unreadable local save: ", error.what()));
   } catch (const std::exception& error) {
     log_.Warning(Concat("Local save temporarily unreadable before upload; preserving file: ", error.what()));
-    return {.error = kDataAnomalyMessage, .cause = error.what()};
+    return {.file = {.error = kDataAnomalyMessage, .cause = error.what()}};
   }
-  return {.error = kDataAnomalyMessage};
 }
 
-EncryptedPayloadResult LocalSaveService::EnsureTrustedSaveFileOrThrow() {
+LocalSaveService::CheckedSaveFile LocalSaveService::CheckSaveFileOrThrow() {
   std::string envelope = store_.ReadSave();
   const auto [data, payloadJson] = DecryptSaveData(envelope);
   if (const auto validation = SaveDataValidator::TryValidateForLocalLoad(data); !validation.valid) {
-    SetAside("Set aside invalid local save before saving or uploading: ", validation.reason);
-    return {.error = kDataAnomalyMessage};
+    return Untrusted(Concat("invalid local save: ", validation.reason));
   }
 
   const auto verdict = LocalSaveIntegrityService::VerifyForLoad(store_, log_, data, payloadJson);
-  if (verdict.status == LocalSaveTrustStatus::Invalid) {
-    SetAside("Set aside untrusted local save before saving or uploading: ", verdict.reason);
-    return {.error = kDataAnomalyMessage};
-  }
+  if (verdict.status == LocalSaveTrustStatus::Invalid)
+    return Untrusted(Concat("untrusted local save: ", verdict.reason));
   if (verdict.status == LocalSaveTrustStatus::LegacyUnsigned) {
     PlayerState state = PlayerState::FromSaveData(data);
     const auto written = WriteSaveDataWithoutIncrement(state, GuardBaseline::Reset);
-    if (!written.succeeded) return {.error = written.error, .cause = written.cause};
+    if (!written.succeeded) return {.file = {.error = written.error, .cause = written.cause}};
     envelope = store_.ReadSave();
   }
-  return {.succeeded = true, .encryptedPayload = std::move(envelope)};
+  return {.file = {.succeeded = true, .encryptedPayload = std::move(envelope)}};
 }
 
-SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& state, GuardBaseline baseline) {
+LocalSaveService::CheckedSaveFile LocalSaveService::Untrusted(std::string what) {
+  return {.file = {.error = kDataAnomalyMessage}, .untrusted = std::move(what)};
+}
+
+SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& state, GuardBaseline baseline,
+                                                                std::optional<std::string_view> inPlaceOfUntrusted) {
   SaveData data = state.ToSaveData(clock_);
   if (const auto validation = SaveDataValidator::TryValidateForLocalLoad(data); !validation.valid) {
     log_.Warning(Concat("Refusing to write invalid save data: ", validation.reason));
@@ -163,7 +169,14 @@ SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& sta
   }
 
   try {
-    store_.Commit(EncryptSaveData(data), sealed.guard);
+    const std::string envelope = EncryptSaveData(data);
+    if (!inPlaceOfUntrusted) {
+      store_.Commit(envelope, sealed.guard);
+      return {.succeeded = true};
+    }
+    const auto backup = store_.CommitInPlaceOfUntrusted(envelope, *sealed.guard, clock_.UtcNowUnixSeconds());
+    log_.Warning(Concat("Saved the running game in place of ", *inPlaceOfUntrusted, " [",
+                        backup ? Concat("kept in ", backup->string()) : "it was gone", ']'));
     return {.succeeded = true};
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to write local save data: ", error.what()));

@@ -45,8 +45,6 @@ struct EncryptedPayloadResult {
   std::string cause;
 };
 
-inline constexpr std::string_view kSaveSetAsideMessage = "本地存档校验未通过，已另存为备份";
-
 /// The game's only way to its save. After a kill, a power cut or a failed write at any moment, the next start loads the
 /// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded:
 /// whichever operation finds it moves it into a backup directory, and only the server's word deletes a save. Nothing
@@ -62,7 +60,8 @@ class LocalSaveService {
   /// the guard.
   SaveLoadResult Load();
 
-  /// Verifies the existing save, then raises the state's revision and writes it.
+  /// Verifies the existing save, then raises the state's revision and writes it. A file that cannot be trusted goes
+  /// into a backup in the same step, so that the directory never lacks a save of the running character.
   SaveWriteResult Save(PlayerState& state);
 
   /// The verified save, for an upload.
@@ -74,17 +73,30 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
-  /// The full path of the backup that keeps a save set aside, from the moment it is moved until the player has been
-  /// told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next.
-  std::optional<Path> UnannouncedBackup() { return store_.UnannouncedBackup(); }
+  /// The full path of the backup that keeps a save set aside, from the moment it is set aside until the player has
+  /// been told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next. A set-aside that
+  /// a run left half done is completed first.
+  std::optional<Path> CompleteUnannouncedSetAside() { return store_.CompleteUnannouncedSetAside(); }
   void NoteBackupAnnounced() { store_.NoteBackupAnnounced(); }
 
  private:
   SaveLoadResult LoadOrThrow();
   SaveLoadResult SetAsideForTamper(std::string_view reason);
-  EncryptedPayloadResult TryEnsureTrustedSaveFile();
-  EncryptedPayloadResult EnsureTrustedSaveFileOrThrow();
-  SaveWriteResult WriteSaveDataWithoutIncrement(PlayerState& state, GuardBaseline baseline);
+
+  /// The existing file, verified before it is written over or uploaded.
+  struct CheckedSaveFile {
+    EncryptedPayloadResult file;
+    /// What the file is and why it cannot be trusted, for the log, when it cannot.
+    std::optional<std::string> untrusted;
+  };
+  CheckedSaveFile CheckSaveFile();
+  CheckedSaveFile CheckSaveFileOrThrow();
+  static CheckedSaveFile Untrusted(std::string what);
+
+  /// Given `inPlaceOfUntrusted`, what the existing files are and why they cannot be trusted, it writes the state and
+  /// those files into a backup as one change.
+  SaveWriteResult WriteSaveDataWithoutIncrement(PlayerState& state, GuardBaseline baseline,
+                                                std::optional<std::string_view> inPlaceOfUntrusted = std::nullopt);
   PreparedGuard Seal(SaveData& data, GuardBaseline baseline);
 
   /// Moves the save into a backup and logs why and where. False, with the files left in place, when the storage fails.

@@ -96,9 +96,33 @@ void SaveStore::Commit(std::optional<std::string_view> save, const std::optional
   std::vector<std::pair<Path, std::string_view>> changes;
   if (save) changes.emplace_back(SavePath(), *save);
   if (guard) changes.emplace_back(GuardPath(), guard->text);
-
-  // The last commit's renames, or its withdrawal, must be on the disk before its staged names are used again.
   Recover();
+  StageDecideAndPlace(changes, guard ? guard->mirror : ReadMirror(), std::nullopt);
+}
+
+std::optional<Path> SaveStore::CommitInPlaceOfUntrusted(std::string_view save, const StoredGuard& guard,
+                                                        std::int64_t unixSeconds) {
+  Recover();
+  // Copied, not moved: until the new files are decided, the old ones stay where they were.
+  const PresentFiles present = FindPresentFiles();
+  std::optional<Path> backup;
+  bool madeBackup = false;
+  if (!present.files.empty()) {
+    backup = FindBackupHolding(present.contents);
+    if (!backup) {
+      backup = CopyToNewBackup(present, unixSeconds);
+      madeBackup = true;
+    }
+  }
+  // The renames replace every old file but a staged one, and the staging writes over those first.
+  StageDecideAndPlace({{SavePath(), save}, {GuardPath(), guard.text}}, guard.mirror, backup);
+  if (madeBackup) RemoveOldBackups(*backup);
+  return backup;
+}
+
+void SaveStore::StageDecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
+                                    const std::optional<std::string>& mirror, const std::optional<Path>& note) {
+  // The last commit's renames, or its withdrawal, must be on the disk before its staged names are used again.
   files_.CreateDirectories(directory_);
   files_.SyncDirectory(directory_);
   if (files_.Exists(Staged(SavePath())) || files_.Exists(Staged(GuardPath()))) preferences_.Save();
@@ -109,7 +133,7 @@ void SaveStore::Commit(std::optional<std::string_view> save, const std::optional
     digests.push_back(ComputeSha256Hex(contents));
   }
   files_.SyncDirectory(directory_);
-  Decide(Join(digests, " "), guard ? guard->mirror : ReadMirror());
+  Decide(Join(digests, " "), mirror, note);
 
   try {
     for (const auto& [file, contents] : changes) files_.Rename(Staged(file), file);
@@ -139,26 +163,27 @@ void SaveStore::ClearLocalSaveFiles() {
   ClearLocalGuard();
 }
 
+SaveStore::PresentFiles SaveStore::FindPresentFiles() {
+  PresentFiles present;
+  for (const Path& file : BackedUpFiles()) {
+    if (!files_.Exists(file)) continue;
+    present.files.push_back(file);
+    present.contents.push_back(files_.Read(file));
+  }
+  return present;
+}
+
 Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   Recover();
   // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a save
   // left behind without its guard is found untrusted again and follows it.
-  std::vector<Path> present;
-  std::vector<std::string> contents;
-  for (const Path& file : BackedUpFiles()) {
-    if (!files_.Exists(file)) continue;
-    present.push_back(file);
-    contents.push_back(files_.Read(file));
-  }
+  const PresentFiles present = FindPresentFiles();
 
   // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
   // what could still bring the character back.
-  if (const auto kept = present.empty() ? std::nullopt : FindBackupHolding(contents)) {
+  if (const auto kept = present.files.empty() ? std::nullopt : FindBackupHolding(present.contents)) {
     NoteUnannouncedBackup(*kept);
-    for (const Path& file : present) {
-      files_.Remove(file);
-      files_.SyncDirectory(directory_);
-    }
+    RemoveKeptFiles(present, present.contents);
     ForgetMirror();
     return *kept;
   }
@@ -168,7 +193,7 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
     // The backup's own name must be on the disk before a file is moved into it.
     files_.SyncDirectory(directory_);
     NoteUnannouncedBackup(backup);
-    for (const Path& file : present) {
+    for (const Path& file : present.files) {
       files_.Rename(file, backup / file.filename());
       files_.SyncDirectory(backup);
       files_.SyncDirectory(directory_);
@@ -190,31 +215,59 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   return backup;
 }
 
+std::vector<std::string> SaveStore::KeptIn(const Path& backup) {
+  // Only the game's own files: whatever else the player keeps in it is theirs.
+  std::vector<std::string> kept;
+  for (const Path& file : BackedUpFiles()) {
+    const Path copy = backup / file.filename();
+    if (files_.Exists(copy)) kept.push_back(files_.Read(copy));
+  }
+  return kept;
+}
+
+void SaveStore::RemoveKeptFiles(const PresentFiles& present, const std::vector<std::string>& kept) {
+  for (std::size_t i = 0; i < present.files.size(); ++i) {
+    if (std::ranges::count(kept, present.contents[i]) == 0) continue;
+    files_.Remove(present.files[i]);
+    files_.SyncDirectory(directory_);
+  }
+}
+
 bool SaveStore::IsKeptInBackup(std::string_view contents) {
   return FindBackupHolding({std::string(contents)}).has_value();
 }
 
-std::optional<Path> SaveStore::UnannouncedBackup() {
+std::optional<Path> SaveStore::CompleteUnannouncedSetAside() {
   std::optional<std::string> name;
   try {
     name = preferences_.GetString(kUnannouncedBackupKey);
-    if (!name) return std::nullopt;
-    // A run that stopped before it moved the save left the note but nothing to tell of, and the save is found again:
-    // the window must name the folder that keeps it.
+    if (!name || !IsBackupName(*name)) return std::nullopt;
     const Path backup = directory_ / *name;
-    const auto holds = [&](const Path& file) { return files_.Exists(backup / file.filename()); };
-    if (!IsBackupName(*name) || (!holds(SavePath()) && !holds(Staged(SavePath())))) {
-      NoteBackupAnnounced();
-      return std::nullopt;
+    // A note without the save names a folder that the player would open in vain.
+    const auto keeps = [&](const Path& file) { return files_.Exists(backup / file.filename()); };
+    if (!keeps(SavePath()) && !keeps(Staged(SavePath()))) return std::nullopt;
+
+    // A run that stopped after the note, while the save was still to leave, would have the save found again by the
+    // load and told of a second time.
+    Recover();
+    const PresentFiles present = FindPresentFiles();
+    const std::vector<std::string> kept = KeptIn(backup);
+    for (std::size_t i = 0; i < present.files.size(); ++i) {
+      const bool isSave = present.files[i] == SavePath() || present.files[i] == Staged(SavePath());
+      if (isSave && std::ranges::count(kept, present.contents[i]) > 0) {
+        RemoveKeptFiles(present, kept);
+        ForgetMirror();
+        break;
+      }
     }
   } catch (const StorageError& error) {
     // Told twice is better than never.
     log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
-    if (!name) return std::nullopt;
+    if (!name || !IsBackupName(*name)) return std::nullopt;
   }
   // Where the player can find it, whichever folder the game was started in.
-  std::error_code ignored;
   const Path backup = directory_ / *name;
+  std::error_code ignored;
   const Path absolute = std::filesystem::absolute(backup, ignored);
   return (absolute.empty() ? backup : absolute).lexically_normal();
 }
@@ -237,17 +290,33 @@ std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>&
   // A backup that cannot be read now may hold these very files. Taking it for one that does not would make a copy that
   // pushes out an older backup, so the error goes to the caller, and the files stay where they are until it passes.
   for (const Path& backup : Backups()) {
-    // Only the game's own files: whatever else the player keeps in it is theirs.
-    std::vector<std::string> held;
-    for (const Path& file : BackedUpFiles()) {
-      const Path copy = backup / file.filename();
-      if (files_.Exists(copy)) held.push_back(files_.Read(copy));
-    }
+    const std::vector<std::string> held = KeptIn(backup);
     if (std::ranges::all_of(contents, [&](const std::string& text) { return std::ranges::count(held, text) > 0; })) {
       return backup;
     }
   }
   return std::nullopt;
+}
+
+Path SaveStore::CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds) {
+  const Path backup = CreateBackupDirectory(unixSeconds);
+  try {
+    for (std::size_t i = 0; i < present.files.size(); ++i) {
+      files_.Write(backup / present.files[i].filename(), present.contents[i]);
+    }
+    files_.SyncDirectory(backup);
+    files_.SyncDirectory(directory_);
+  } catch (const StorageError&) {
+    // Half a backup would count among those kept, and push out one that holds a save.
+    try {
+      for (const Path& file : files_.List(backup)) files_.Remove(file);
+      files_.RemoveDirectory(backup);
+    } catch (const StorageError& error) {
+      log_.Warning(Concat("Kept a local save backup that the copy left behind: ", error.what()));
+    }
+    throw;
+  }
+  return backup;
 }
 
 Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
@@ -303,17 +372,21 @@ void SaveStore::Recover() {
   }
 }
 
-void SaveStore::Decide(std::string_view digests, const std::optional<std::string>& mirror) {
+void SaveStore::Decide(std::string_view digests, const std::optional<std::string>& mirror,
+                       const std::optional<Path>& note) {
   const auto oldDigests = preferences_.GetString(kCommittedDigestsKey);
   const auto oldMirror = ReadMirror();
+  const auto oldNote = preferences_.GetString(kUnannouncedBackupKey);
   try {
     preferences_.SetString(kCommittedDigestsKey, digests);
     Assign(preferences_, kGuardMirrorKey, mirror);
+    if (note) preferences_.SetString(kUnannouncedBackupKey, note->filename().string());
     preferences_.Save();
   } catch (...) {
     // This run goes on with the old files. The staged ones stay, in case the decision reached the disk after all.
     Assign(preferences_, kCommittedDigestsKey, oldDigests);
     Assign(preferences_, kGuardMirrorKey, oldMirror);
+    Assign(preferences_, kUnannouncedBackupKey, oldNote);
     throw;
   }
 }

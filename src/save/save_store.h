@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -64,33 +65,59 @@ class SaveStore {
   /// Moves the save and the guard, staged or not, into a new backup directory named for `unixSeconds`, forgets the
   /// mirror, and keeps only the newest backups. Files that a backup already holds byte for byte are removed instead,
   /// so that setting the same save aside again costs no other backup. Gives the backup that holds them. A power cut
-  /// leaves each file where it was or in the backup, and the backup to be announced until `NoteBackupAnnounced`.
+  /// leaves each file where it was or in the backup, and the backup to be told of until `NoteBackupAnnounced`.
   Path MoveToBackup(std::int64_t unixSeconds);
+
+  /// Commits `save` and `guard` in the place of files that cannot be trusted, which a backup keeps first, as
+  /// `MoveToBackup` would. The new files and the note of the backup are one decision, so that a kill or a power cut
+  /// leaves the old files or the new ones with the backup to be told of. Gives that backup; none when there were no
+  /// files to keep.
+  std::optional<Path> CommitInPlaceOfUntrusted(std::string_view save, const StoredGuard& guard,
+                                               std::int64_t unixSeconds);
 
   /// Whether a backup holds a file with exactly these contents. Throws `StorageError` when a backup cannot be read.
   bool IsKeptInBackup(std::string_view contents);
 
-  /// The full path of the backup that keeps the last save set aside, until the player has been told of it, even when a
-  /// run ended before it could say so. A note left by a move that never took place is forgotten. Never throws.
-  std::optional<Path> UnannouncedBackup();
+  /// The full path of the backup that keeps the last save set aside, while the player is yet to be told of it, even
+  /// when a run ended before it could say so. A set-aside that such a run left half done is first completed: what the
+  /// backup already keeps byte for byte leaves the directory, so that nothing finds it again. None when the backup
+  /// lacks the save, as a move that never took place leaves it: the save is then found and set aside anew. Never
+  /// throws.
+  std::optional<Path> CompleteUnannouncedSetAside();
 
-  /// The player has been told of the backup. Never throws: a note that stays is told of again.
+  /// The player has been told of the backup: the one way in which the note of a set-aside ends. Never throws: a note
+  /// that stays is told of again.
   void NoteBackupAnnounced();
 
  private:
   Path GuardPath() const;
   /// The files that a backup takes, staged or not, in the order in which they are moved.
   std::array<Path, 4> BackedUpFiles() const;
+  /// Those of `BackedUpFiles` that are there, with their contents.
+  struct PresentFiles {
+    std::vector<Path> files;
+    std::vector<std::string> contents;
+  };
+  PresentFiles FindPresentFiles();
   void Recover();
-  void Decide(std::string_view digests, const std::optional<std::string>& mirror);
+  /// Stages `changes`, decides them together with `note`, the backup to be told of, and renames them into place.
+  void StageDecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
+                           const std::optional<std::string>& mirror, const std::optional<Path>& note);
+  void Decide(std::string_view digests, const std::optional<std::string>& mirror, const std::optional<Path>& note);
   void Delete(const Path& file, std::string_view warning);
   /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
   void ForgetMirror();
   Path CreateBackupDirectory(std::int64_t unixSeconds);
+  /// Writes copies of `present` into a new backup, durably, and gives it. One that cannot be written whole is removed.
+  Path CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds);
   /// The backup that holds every one of `contents`, if one does. Throws `StorageError` when a backup cannot be read.
   std::optional<Path> FindBackupHolding(const std::vector<std::string>& contents);
-  /// Records, durably, that `backup` is to be announced.
+  /// Records, durably, that `backup` is to be told of.
   void NoteUnannouncedBackup(const Path& backup);
+  /// The contents of the game's files in `backup`.
+  std::vector<std::string> KeptIn(const Path& backup);
+  /// Removes, guard first, the files of `present` whose contents are among `kept`.
+  void RemoveKeptFiles(const PresentFiles& present, const std::vector<std::string>& kept);
   std::vector<Path> Backups();
   void RemoveOldBackups(const Path& newest);
 

@@ -1,6 +1,7 @@
 #include "shell/game_session.h"
 
 #include "base/text.h"
+#include "shell/save_set_aside_dialog.h"
 
 namespace Halvenor {
 namespace {
@@ -59,7 +60,8 @@ UploadSaveSource GameSession::UploadSource() {
           .read =
               [this] {
                 EncryptedPayloadResult file = localSave.TryReadEncryptedPayload();
-                if (!file.succeeded) Record({.error = file.error, .cause = file.cause});
+                // A file that was set aside or lost since the save is written again at once.
+                if (!file.succeeded) Record(localSave.Save(state));
                 return file;
               }};
 }
@@ -70,20 +72,12 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
 }
 
 void GameSession::ShowSaveNotices() {
-  // In play the game writes the character again itself, so a passing word is enough.
-  const std::optional<Path> backup = localSave.UnannouncedBackup();
-  if (!backup || backup == backupToldInPassing_) return;
-  screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+  // Every set-aside in play comes with the running character written again, so a passing word is enough.
+  const std::optional<Path> backup = localSave.CompleteUnannouncedSetAside();
+  if (!backup) return;
+  if (backup != backupToldInPassing_) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
   backupToldInPassing_ = backup;
-  NoteToldOnceWritten();
-}
-
-void GameSession::NoteToldOnceWritten() {
-  // Until the character is on the disk again, a run that ends leaves the set-aside to the window of the next start,
-  // which would otherwise find neither the save nor a word of where it went.
-  if (lastFailure_ || !backupToldInPassing_) return;
   localSave.NoteBackupAnnounced();
-  backupToldInPassing_.reset();
 }
 
 void GameSession::Record(const SaveWriteResult& result) {
@@ -97,7 +91,6 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   lastFailure_.reset();
   // Only a named character that may be played is saved at all.
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
-  NoteToldOnceWritten();
 }
 
 bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
@@ -116,7 +109,6 @@ void GameSession::ReplacePlayerState(PlayerState replacement) {
   mode = PlayMode::Online;
   uploadedBeforeDraw.reset();
   lastFailure_.reset();
-  NoteToldOnceWritten();
   serverClock.Clear();
   RebindPanelsToCurrentPlayerState();
   Refresh();

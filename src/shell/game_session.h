@@ -93,8 +93,8 @@ class GameSession {
   /// still left to try.
   std::optional<SaveWriteResult> RetryFailedSave();
 
-  /// Tells the player, once, that the save on the disk could not be trusted and is now in a backup. It counts as told
-  /// once the running character is on the disk again.
+  /// Tells the player, in passing, that the save on the disk could not be trusted and is now in a backup, which then
+  /// counts as told.
   void ShowSaveNotices();
 
   /// True right after a save, when the player is probably in the middle of something.
@@ -118,11 +118,10 @@ class GameSession {
   /// Records the outcome, tells of a save set aside, and keeps trying a failed save.
   void Record(const SaveWriteResult& result);
   void RecordSave(const SaveWriteResult& result);
-  void NoteToldOnceWritten();
 
   std::optional<Duration> lastLocalSaveRealtime_;
   std::optional<SaveWriteResult> lastFailure_;
-  /// A backup that a floating message told of, while the save that it asked for is still to be written.
+  /// A backup that a floating message told of, so that a note that could not be ended is not told again.
   std::optional<Path> backupToldInPassing_;
 };
 

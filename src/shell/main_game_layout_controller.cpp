@@ -177,7 +177,7 @@ void MainGameLayoutController::ShowWhatTheLoadDecided() {
 bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
   const GameScreen& screen = session_.screen;
   if (screen.saveSetAsideDialog == nullptr) return false;
-  const std::optional<Path> backup = session_.localSave.UnannouncedBackup();
+  const std::optional<Path> backup = session_.localSave.CompleteUnannouncedSetAside();
   if (!backup) return false;
   screen.HideRuntimePanels();
   screen.HideProfileAndNameDialog();

@@ -1,7 +1,5 @@
 #include "shell/save_set_aside_dialog.h"
 
-#include "save/local_save_service.h"
-
 namespace Halvenor {
 
 void SaveSetAsideDialog::Show(const Path& backup) {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/file_system.h"
 #include "uikit/runtime_ui.h"
 #include "uikit/window.h"
 
 namespace Halvenor {
+
+inline constexpr std::string_view kSaveSetAsideMessage = "本地存档校验未通过，已另存为备份";
 
 /// Tells the player, at start-up, that the save could not be trusted and which folder keeps it, and waits for 确定.
 class SaveSetAsideDialog : public Window {

@@ -23,9 +23,13 @@ namespace Halvenor {
 /// What the network does with a request.
 enum class Delivery { Deliver, Hold, LoseRequest, LoseAnswer };
 
-/// The files and preferences of a run, which the scene must not outlive.
+/// The files and preferences of a run, which the scene must not outlive: the real ones, or those of a disk that the
+/// test keeps from one run to the next.
 struct RunStorage {
+  explicit RunStorage(FileSystem* kept) : storage(kept != nullptr ? *kept : disk) {}
+
   FillingDisk disk;
+  FileSystem& storage;
   std::optional<FilePreferences> diskPreferences;
 };
 
@@ -34,10 +38,13 @@ struct RunStorage {
 class ConnectedGame : private RunStorage, public UiRig {
  public:
   /// Given a `player`, the directory first gets their consent and their save. The server's clock follows the game's.
+  /// Without `files`, the directory is on the real disk.
   ConnectedGame(const Path& directory, const TestServer& server, ManualClock& serverClock,
-                std::optional<PlayerState> player)
-      : serverClock_(serverClock),
-        host_{application, clock, scheduler, random, disk, diskPreferences.emplace(disk, directory, log), http, log} {
+                std::optional<PlayerState> player, FileSystem* files = nullptr)
+      : RunStorage(files),
+        serverClock_(serverClock),
+        host_{application, clock, scheduler, random, storage, diskPreferences.emplace(storage, directory, log),
+              http,        log} {
     application.dataDirectory = directory;
     clock.Advance(serverClock.SinceStartup());
     answerRequests = [this] { Relay(); };
@@ -152,9 +159,10 @@ struct Journey : testing::Test {
   TemporaryDirectory directory;
   std::optional<ConnectedGame> game;
 
-  /// Ends the running game and starts it again, on the save of `player` or else on whatever the device holds.
-  void Start(std::optional<PlayerState> player = {}) {
-    game.emplace(directory.Root(), server, serverClock, std::move(player));
+  /// Ends the running game and starts it again, on the save of `player` or else on whatever the device holds. Given
+  /// `files`, the device's directory is there in place of the real disk.
+  void Start(std::optional<PlayerState> player = {}, FileSystem* files = nullptr) {
+    game.emplace(directory.Root(), server, serverClock, std::move(player), files);
   }
 };
 

@@ -1,3 +1,4 @@
+#include <iostream>
 #include <set>
 
 #include "app/connected_game.h"
@@ -34,34 +35,28 @@ TEST_F(Journey, AnUploadThatFindsTheSaveUntrustedKeepsTheRunningCharacter) {
   struct Upload {
     const char* name;
     void (*make)(ConnectedGame& running);
-    /// When the upload saves: at the last click, or when the automatic upload falls due.
-    Duration after;
     /// An old version's automatic upload settles no training first, and so is the first to save.
     ServerSettings server;
   };
   const Upload uploads[]{
-      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }, 400ms},
-      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }, 400ms},
-      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, 600s, {.minimumClientVersion = "2.0"}},
-      {"before a gift code", [](ConnectedGame& running) { Submit(running, "RedeemCodeInput", "RedeemButton"); }, 800ms},
+      {"before a draw", [](ConnectedGame& running) { running.Play({"LotteryButton", "DrawOneButton"}); }},
+      {"manual", [](ConnectedGame& running) { running.Play({"SettingsButton", "UploadButton"}); }},
+      {"automatic", [](ConnectedGame& running) { running.Wait(600s); }, {.minimumClientVersion = "2.0"}},
+      {"before a gift code", [](ConnectedGame& running) { Submit(running, "RedeemCodeInput", "RedeemButton"); }},
       {"before a recovery password",
-       [](ConnectedGame& running) { Submit(running, "RecoveryPasswordInput", "SetRecoveryPasswordButton"); }, 800ms},
+       [](ConnectedGame& running) { Submit(running, "RecoveryPasswordInput", "SetRecoveryPasswordButton"); }},
   };
   std::int64_t crystals = 1000;
-  for (const auto& [name, make, after, settings] : uploads) {
+  for (const auto& [name, make, settings] : uploads) {
     SCOPED_TRACE(name);
     server.Restart(settings);
     Start(Marked(++crystals));
     const std::string playerName = game->TextAt("NameInfo");
     ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
-    const Duration start = game->clock.SinceStartup();
     make(*game);
-    // In play the character is written again at once, so a passing word is enough.
+    // In play the character is written again in the same step, so a passing word is enough.
     EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
     EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
-    EXPECT_EQ(game->Load().status, SaveLoadStatus::NotFound);
-
-    game->Wait(start + after + 5s - game->clock.SinceStartup());
     const SaveLoadResult saved = game->Load();
     EXPECT_EQ(saved.status, SaveLoadStatus::Loaded);
     EXPECT_EQ(saved.playerState.crystals, crystals);
@@ -275,19 +270,129 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
   }
 }
 
-TEST_F(Journey, ARunKilledBeforeItWroteTheCharacterAgainLeavesTheSetAsideToTheNextStart) {
-  Start(NewPlayer());
-  ASSERT_TRUE(std::filesystem::remove(directory.Root() / kGuardFileName));
-  game->Play({"AscendButton"});
-  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
-  const Path backup = OnlyBackup(directory.Root());
-  game->Kill();
+/// What the next two starts on a disk show, with 确定 pressed in each window.
+struct NextTwoStarts {
+  int windows = 0;
+  /// Whether the first start, past its window, plays on with the character of `name` at `realm`.
+  bool kept = false;
+  bool asksForName = false;
+};
 
-  Start();
-  EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
-  EXPECT_EQ(game->TextAt("SaveSetAsideDialog/Panel/BackupCard/PathText"), backup.string());
-  game->Play({kSetAsideConfirm});
-  EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view name, int realm) {
+  NextTwoStarts next;
+  for (int start = 0; start < 2; ++start) {
+    journey.Start(std::nullopt, &disk);
+    ConnectedGame& game = *journey.game;
+    if (game.IsVisible(kSetAsideWindow)) {
+      ++next.windows;
+      game.Play({kSetAsideConfirm});
+    }
+    if (start > 0) continue;
+    next.asksForName = game.IsVisible("CreateNameDialog");
+    next.kept = game.IsVisible("ProfilePanel") && game.TextAt("NameInfo") == name && game.Saved().realm.index == realm;
+  }
+  journey.game.reset();
+  return next;
+}
+
+/// Runs `play` on a copy of `prepared` that stops for good after each count of file operations in turn, ends the run
+/// there, and hands `check` each way in which the next start can find the disk, with what the next two starts show.
+void AtEveryStop(Journey& journey, const FakeFileSystem& prepared, std::string_view name, int realm,
+                 const std::function<void(FakeFileSystem& disk, int count)>& play,
+                 const std::function<void(const FakeFileSystem& aftermath, const NextTwoStarts& next)>& check) {
+  // Most stops leave one of a few disks, and a start is slow.
+  std::map<std::map<Path, std::string>, NextTwoStarts> starts;
+  for (int count = 0; !testing::Test::HasFailure(); ++count) {
+    SCOPED_TRACE(Concat("stopping after ", count));
+    FakeFileSystem disk = prepared;
+    play(disk, count);
+    journey.game->Kill();
+    journey.game.reset();
+    for (const FakeFileSystem& aftermath : Aftermaths(disk)) {
+      auto [next, isNew] = starts.try_emplace(aftermath.Files());
+      if (isNew) next->second = StartTwice(journey, aftermath, name, realm);
+      check(aftermath, next->second);
+    }
+    if (!disk.Faulted()) break;
+  }
+}
+
+TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterAndIsToldOnceWhereverTheRunStops) {
+  const Path save = directory.Root() / kSaveFileName;
+  FakeFileSystem prepared;
+  Start(NewPlayer(), &prepared);
+  const std::string name = game->TextAt("NameInfo");
+  const int realm = game->Saved().realm.index + 1;
+  game.reset();
+  prepared.CutPower(~std::uint64_t{0});
+  const std::string untrusted = prepared.Read(save);
+
+  int kept = 0;
+  int lost = 0;
+  bool toldInPassing = false;
+  AtEveryStop(
+      *this, prepared, name, realm,
+      [&](FakeFileSystem& disk, int count) {
+        Start(std::nullopt, &disk);
+        // The guard vanishes while the game runs, and the next action's save finds its save untrusted.
+        disk.Remove(directory.Root() / kGuardFileName);
+        disk.SyncDirectory(directory.Root());
+        disk.StopAfter(count);
+        game->Play({"AscendButton"});
+        toldInPassing = game->Shows(kSaveSetAsideMessage);
+      },
+      [&](const FakeFileSystem& aftermath, const NextTwoStarts& next) {
+        EXPECT_LE(next.windows, 1);
+        // Once: in passing, or in the window of the next start.
+        EXPECT_TRUE(toldInPassing || next.windows == 1);
+        if (next.kept) {
+          ++kept;
+        } else {
+          // Stopped before the new save was decided: the directory is as the game found it, with the untrusted
+          // save that the next start sets aside and tells of.
+          ++lost;
+          EXPECT_THAT(aftermath.Files(), testing::Contains(testing::Pair(save, untrusted)));
+          EXPECT_TRUE(next.asksForName);
+          EXPECT_EQ(next.windows, 1);
+        }
+      });
+  EXPECT_GT(kept, 0);
+}
+
+TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
+  struct Case {
+    const char* name;
+    /// Whether a backup keeps the save already, as when the player puts it back.
+    bool kept;
+  };
+  for (const auto& [name, alreadyKept] : {Case{"into a new backup", false}, Case{"kept already", true}}) {
+    SCOPED_TRACE(name);
+    const Path save = directory.Root() / kSaveFileName;
+    FakeFileSystem prepared;
+    Start(NewPlayer(), &prepared);
+    game.reset();
+    prepared.Remove(directory.Root() / kGuardFileName);
+    if (alreadyKept) {
+      const std::string untrusted = prepared.Read(save);
+      Start(std::nullopt, &prepared);
+      game->Play({kSetAsideConfirm});
+      game.reset();
+      prepared.Put(save, untrusted);
+    }
+    prepared.CutPower(~std::uint64_t{0});
+
+    AtEveryStop(
+        *this, prepared, "", 0,
+        [&](FakeFileSystem& disk, int count) {
+          disk.StopAfter(count);
+          Start(std::nullopt, &disk);
+        },
+        [&](const FakeFileSystem&, const NextTwoStarts& next) {
+          // Shown again after a run that ended with it open, and only until 确定.
+          EXPECT_EQ(next.windows, 1);
+          EXPECT_TRUE(next.asksForName);
+        });
+  }
 }
 
 TEST_F(Journey, EachFieldOfTheSaveGoesThroughTheFileUnderItsOwnKey) {

@@ -23,17 +23,6 @@ using Crystals = std::optional<std::int64_t>;
 constexpr std::int64_t kOld = 1;
 constexpr std::int64_t kNew = 2;
 
-/// Every way in which the next start can find a disk: after a kill, and after a power cut that spared any choice of the
-/// unsynced changes.
-std::vector<FakeFileSystem> Aftermaths(const FakeFileSystem& disk) {
-  std::vector<FakeFileSystem> aftermaths{disk};
-  aftermaths.back().Resume();
-  for (std::uint64_t survivors = 0; survivors < std::uint64_t{1} << disk.UnsyncedChanges(); ++survivors) {
-    aftermaths.emplace_back(disk).CutPower(survivors);
-  }
-  return aftermaths;
-}
-
 /// Runs `attempt` on a disk that fails once, and on one that stops for good, at each operation in turn.
 void AtEveryOperation(const FakeFileSystem& disk, const std::function<void(Installation&)>& attempt) {
   for (const auto breakAfter : {&FakeFileSystem::FailAfter, &FakeFileSystem::StopAfter}) {
@@ -87,6 +76,14 @@ const WriteCase kWriteCases[]{
            static const std::string envelope = EncryptSaveData(UnsignedRecord(kNew));
            return game.saves.WriteDownloadedEncryptedPayload(envelope).succeeded;
          }},
+    {.name = "SavingInPlaceOfAnUntrustedSave",
+     .prepare =
+         [](Installation& game, PlayerState& state) {
+           SaveOld(game, state);
+           game.files.Remove(game.guardPath);
+         },
+     .write = SaveNew,
+     .before = std::nullopt},
     {.name = "SealingAnUnsignedSave", .prepare = PutUnsignedSave, .write = Load, .after = kOld},
     {.name = "SavingOverAnUnsignedSave", .prepare = PutUnsignedSave, .write = SaveNew},
     {.name = "LegacyDirectory",

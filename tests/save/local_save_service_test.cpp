@@ -169,17 +169,29 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByWhicheverOperationFindsIt) {
     left.erase(restarted.preferencesPath);
     EXPECT_EQ(left, MovedTo(distrusted, kFirstBackup));
     // Looking tells nothing: the backup is told of until the player has read of it.
-    EXPECT_EQ(restarted.saves.UnannouncedBackup(), kFirstBackup);
+    EXPECT_EQ(restarted.saves.CompleteUnannouncedSetAside(), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), std::nullopt);
-    EXPECT_EQ(Installation(restarted.files).saves.UnannouncedBackup(), std::nullopt);
+    EXPECT_EQ(Installation(restarted.files).saves.CompleteUnannouncedSetAside(), std::nullopt);
 
-    // Found by a save in the running game, which then starts anew, as the server would have it.
-    EXPECT_EQ(game.saves.Save(game.state).error, "数据异常");
+    // Found by a save in the running game, which writes the running character in its place in the same step.
+    Installation playing(game.files);
+    PlayerState running = game.state;
+    running.crystals = 3;
+    EXPECT_TRUE(playing.saves.Save(running).succeeded);
+    EXPECT_THAT(playing.log.warnings,
+                ElementsAre(AllOf(StartsWith("Saved the running game in place of "), HasSubstr(reason),
+                                  HasSubstr(Concat("[kept in ", kFirstBackup.string(), "]")))));
+    std::map<Path, std::string> kept = playing.files.Files();
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() != kFirstBackup; });
+    EXPECT_EQ(kept, MovedTo(distrusted, kFirstBackup));
+    EXPECT_EQ(playing.TellOfBackup(), kFirstBackup);
+    EXPECT_EQ(Installation(playing.files).LoadCrystals(), 3);
+
+    // Found by an upload, which has no character to write, and moves it.
+    EXPECT_EQ(game.saves.TryReadEncryptedPayload().error, "数据异常");
     EXPECT_TRUE(game.IsCleared());
-    EXPECT_TRUE(game.TellOfBackup());
-    EXPECT_TRUE(game.saves.Save(game.state).succeeded);
-    EXPECT_EQ(Installation(game.files).LoadCrystals(), 2);
+    EXPECT_EQ(game.TellOfBackup(), kFirstBackup);
   }
 }
 
@@ -475,19 +487,46 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   SaveStore store(files, preferences, log, "存档");
   files.Put("存档" / Path(kSaveFileName), "save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
+  EXPECT_EQ(store.CompleteUnannouncedSetAside(),
+            std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
 
-  // A note whose backup lacks the save, as a run that stopped before it moved the save leaves it, is forgotten. The
+  // A note whose backup lacks the save, as a run that stopped before it moved the save leaves it, names nothing. The
   // save is found again, and set aside where the window can name it.
   const Path first = "存档/backup-19700101-000000-00";
   files.Put(first / kGuardFileName, "guard");
   files.Remove(first / kSaveFileName);
-  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
-  files.Put(first / kSaveFileName, "save");
-  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
+  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::nullopt);
   files.Put("存档" / Path(kSaveFileName), "another save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
+  EXPECT_EQ(store.CompleteUnannouncedSetAside(),
+            std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
+}
+
+TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneBeforeItIsToldOf) {
+  FakeFileSystem files;
+  FakePreferences preferences;
+  FakeLog log;
+  SaveStore store(files, preferences, log, "存档");
+  const Path save = "存档" / Path(kSaveFileName);
+  const Path guard = "存档" / Path(kGuardFileName);
+  files.Put(save, "save");
+  files.Put(guard, "guard");
+  const Path backup = store.MoveToBackup(0);
+  store.NoteBackupAnnounced();
+
+  // Put back, and found again by a run that stopped once it had noted the backup that keeps them.
+  files.Put(save, "save");
+  files.Put(guard, "another guard");
+  preferences.SetString("Halvenor.LocalSave.UnannouncedBackup.v1", backup.filename().string());
+  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::filesystem::current_path() / backup);
+  EXPECT_FALSE(files.Exists(save));
+  EXPECT_EQ(files.Read(guard), "another guard");
+
+  // Nothing more to tell of once told, and nothing more to complete.
+  store.NoteBackupAnnounced();
+  files.Put(save, "save");
+  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::nullopt);
+  EXPECT_TRUE(files.Exists(save));
 }
 
 }  // namespace

@@ -136,4 +136,13 @@ std::size_t FakeFileSystem::Find(const Path& file) const {
   return name->second;
 }
 
+std::vector<FakeFileSystem> Aftermaths(const FakeFileSystem& disk) {
+  std::vector<FakeFileSystem> aftermaths{disk};
+  aftermaths.back().Resume();
+  for (std::uint64_t survivors = 0; survivors < std::uint64_t{1} << disk.UnsyncedChanges(); ++survivors) {
+    aftermaths.emplace_back(disk).CutPower(survivors);
+  }
+  return aftermaths;
+}
+
 }  // namespace Halvenor

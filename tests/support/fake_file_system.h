@@ -81,4 +81,8 @@ class FakeFileSystem final : public FileSystem {
   int operationsLeft_ = 0;
 };
 
+/// Every way in which the next start can find `disk`: after a kill, and after a power cut that spared any choice of the
+/// unsynced changes.
+std::vector<FakeFileSystem> Aftermaths(const FakeFileSystem& disk);
+
 }  // namespace Halvenor
