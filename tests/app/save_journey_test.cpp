@@ -395,6 +395,47 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
   }
 }
 
+TEST_F(Journey, ABackupIsNeverLoadedAgainAndTheServersCopyBringsTheCharacterBack) {
+  Start(Marked(4242));
+  const std::string saveCode = game->Saved().identity.saveCode;
+  Submit(*game, "RecoveryPasswordInput", "SetRecoveryPasswordButton");
+  ASSERT_EQ(game->TextAt("SettingsDialog/Panel/StatusText"), "恢复密码已设置");
+  game.reset();
+  std::filesystem::remove(directory.Root() / kGuardFileName);
+  Start();
+  game->Play({kSetAsideConfirm});
+  const Path backup = OnlyBackup(directory.Root());
+  ASSERT_FALSE(backup.empty());
+
+  // The player copies the backup's files back, with and without the preferences of the time.
+  const Path preferences = directory.Root() / FilePreferences::kFileName;
+  const std::string preferencesThen = DiskFileSystem().Read(preferences);
+  for (const bool withPreferences : {false, true}) {
+    SCOPED_TRACE(withPreferences ? "with the preferences" : "alone");
+    game.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(backup)) {
+      std::filesystem::copy_file(entry.path(), directory.Root() / entry.path().filename());
+    }
+    if (withPreferences) DiskFileSystem().Write(preferences, preferencesThen);
+    Start();
+    EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
+    game->Play({kSetAsideConfirm});
+    EXPECT_TRUE(game->IsVisible("CreateNameDialog"));
+    EXPECT_EQ(OnlyBackup(directory.Root()), backup);
+  }
+
+  // What does bring it back: 设置 → 恢复, with the save code and the recovery password.
+  game->Name("过客");
+  game->Play({"SettingsButton"});
+  game->Fill("DownloadSaveCodeInput", saveCode);
+  game->Fill("DownloadPasswordInput", "open sesame");
+  game->Play({"DownloadSaveButton"});
+  EXPECT_EQ(game->TextAt("SettingsDialog/Panel/StatusText"), "恢复成功 青岚");
+  Start();
+  EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
+  EXPECT_EQ(game->Saved().crystals, 4242);
+}
+
 TEST_F(Journey, EachFieldOfTheSaveGoesThroughTheFileUnderItsOwnKey) {
   for (const EveryFieldCase& each : EveryFieldRecords()) {
     SCOPED_TRACE(each.name);
