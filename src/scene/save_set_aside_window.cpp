@@ -1,4 +1,4 @@
-#include "scene/save_notice_window.h"
+#include "scene/save_set_aside_window.h"
 
 #include "scene/window_kit.h"
 
