@@ -22,12 +22,13 @@ std::vector<Path> Backups(const Path& directory) {
 }
 
 TEST_F(Journey, ABackupDeepInALongPathIsNamedWholeAndOnlyThePathsMiddleIsLeftOut) {
-  // Five folders of 96 characters, 220 bytes each, as a player's own notes might be named.
+  // More than 500 characters: five folders of 92, in 216 bytes each, as a player might name their notes.
   const std::string poem = "山中无甲子寒尽不知年青山不墨千秋画绿水无弦万古琴月落乌啼霜满";
   Path data = directory.Root();
   for (int depth = 1; depth <= 5; ++depth)
     data /= Concat("第", depth, "层-", poem, poem, "-cultivation-notes-old-saves");
   data /= "青岚渺境";
+  ASSERT_GT(DecodeUtf8(data.string()).size(), 500U);
   std::filesystem::create_directories(data);
   game.emplace(data, server, serverClock, Champion());
   game.reset();
@@ -37,7 +38,6 @@ TEST_F(Journey, ABackupDeepInALongPathIsNamedWholeAndOnlyThePathsMiddleIsLeftOut
   const std::vector<Path> backups = Backups(data);
   ASSERT_EQ(backups.size(), 1U);
   const std::string backup = backups.front().string();
-  ASSERT_GT(DecodeUtf8(backup).size(), 500U);
   const std::string shown = game->TextAt("SaveSetAsideDialog/Panel/BackupCard/PathText");
   EXPECT_THAT(game->ScreenTexts(), ElementsAre("存档备份", kSaveSetAsideMessage, "备份所在的文件夹", shown, "确定"));
   EXPECT_THAT(game->ClippedLabels(), IsEmpty());
