@@ -11,7 +11,7 @@
 #include "scene/market_window.h"
 #include "scene/name_window.h"
 #include "scene/profile_screen.h"
-#include "scene/save_notice_window.h"
+#include "scene/save_set_aside_window.h"
 #include "scene/secret_realm_window.h"
 #include "scene/settings_window.h"
 #include "scene/skill_window.h"

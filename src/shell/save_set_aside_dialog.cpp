@@ -1,10 +1,12 @@
 #include "shell/save_set_aside_dialog.h"
 
+#include "uikit/path_fit.h"
+
 namespace Halvenor {
 
 void SaveSetAsideDialog::Show(const Path& backup) {
   RuntimeUi::SetText(parts_.messageText, kSaveSetAsideMessage);
-  RuntimeUi::SetText(parts_.pathText, backup.string());
+  if (parts_.pathText != nullptr) parts_.pathText->SetText(FitPath(backup.string(), *parts_.pathText));
   Object().BringToFront();
   SetActive(true);
 }

@@ -24,7 +24,8 @@ class SaveSetAsideDialog : public Window {
   /// Raised by 确定. The dialog stays open for the shell to close.
   Event<> confirmed;
 
-  /// Opens in front of everything else, on the backup folder `backup`.
+  /// Opens in front of everything else, on the backup folder `backup`. A path too long for the card loses its middle,
+  /// never the folder's own name.
   void Show(const Path& backup);
 
  private:

@@ -19,6 +19,12 @@ Vec2 SpareShare(Alignment alignment) {
   return {static_cast<float>(column) / 2, static_cast<float>(row) / 2};
 }
 
+/// Whether the lines below the first `shown` hold any text.
+bool DropsText(const TextLayout& layout, std::size_t shown) {
+  return std::ranges::any_of(layout.Lines().subspan(shown),
+                             [](const TextLayout::Line& line) { return line.end > line.begin; });
+}
+
 }  // namespace
 
 void Label::SetText(std::string_view text) {
@@ -43,8 +49,13 @@ float Label::PreferredHeight() const { return Layout(Object().Bounds()).Height()
 
 bool Label::IsClipped() const {
   const Rect bounds = Object().Bounds();
-  const auto dropped = Layout(bounds).Lines().subspan(ShownLines(bounds).size());
-  return std::ranges::any_of(dropped, [](const TextLayout::Line& line) { return line.end > line.begin; });
+  return DropsText(Layout(bounds), ShownLines(bounds).size());
+}
+
+bool Label::Fits(std::string_view text) const {
+  const Rect bounds = Object().Bounds();
+  const TextLayout layout(text, style_, LayoutBox(bounds), GetScene().Fonts());
+  return !style_.truncate || !DropsText(layout, layout.LinesWithin(bounds.height).size());
 }
 
 Rect Label::CaretRect(std::size_t index) const {
@@ -77,8 +88,13 @@ void Label::Draw(const Painter& painter, const Rect& bounds) const {
 
 void Label::CopyTo(SceneObject& copy) const { copy.Add<Label>(text_, style_); }
 
+/// Best fit alone needs the height.
+Vec2 Label::LayoutBox(const Rect& bounds) const {
+  return {bounds.width, style_.bestFitMinSize > 0 ? bounds.height : 0};
+}
+
 const TextLayout& Label::Layout(const Rect& bounds) const {
-  const Vec2 box{bounds.width, style_.bestFitMinSize > 0 ? bounds.height : 0};
+  const Vec2 box = LayoutBox(bounds);
   if (layout_ && layoutBox_ == box && layoutStyle_ == style_) return *layout_;
   layoutBox_ = box;
   layoutStyle_ = style_;

@@ -31,6 +31,8 @@ class Label : public Widget {
   float PreferredHeight() const;
   /// Whether the box cuts lines off.
   bool IsClipped() const;
+  /// Whether the box would show all of `text`, in this style, shrunk as far as best fit allows.
+  bool Fits(std::string_view text) const;
 
   /// For single-line editing: where on the canvas the gap before the character at `index` lies, as a rectangle without
   /// width.
@@ -42,6 +44,7 @@ class Label : public Widget {
 
  private:
   void CopyTo(SceneObject& copy) const override;
+  Vec2 LayoutBox(const Rect& bounds) const;
   const TextLayout& Layout(const Rect& bounds) const;
   std::span<const TextLayout::Line> ShownLines(const Rect& bounds) const;
   Rect LineRect(const TextLayout::Line& line, std::span<const TextLayout::Line> lines, const Rect& bounds) const;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/ui_fixture.h"
+#include "uikit/path_fit.h"
 #include "uikit/rich_text.h"
 
 namespace Halvenor {
@@ -83,6 +84,40 @@ TEST(Label, OnlyChangedTextOnScreenIsLaidOut) {
   label.Object().SetHeight(500);
   scene.Draw();
   EXPECT_EQ(font.measured, 2);
+}
+
+TEST(FitPath, APathTooLongForItsLabelLosesItsMiddleAndNeverItsLastName) {
+  ManualClock clock;
+  Scheduler scheduler(clock);
+  GridFont font;
+  Scene scene(scheduler, clock, font);
+  // At its smallest, two lines of 40 Latin letters or 20 Chinese characters.
+  const Label& label = CreateText(
+      scene.Root(), "Path", "",
+      {.size = 20, .alignment = Alignment::UpperLeft, .bestFitMinSize = 10, .richText = false}, TopLeft(0, 0, 200, 23));
+  const std::string backup = "/backup-20240101-120000-01";
+  // Thirty characters, each as wide as two letters.
+  const std::string poem = "山中无甲子寒尽不知年青山不墨千秋画绿水无弦万古琴月落乌啼霜满";
+  const struct {
+    const char* name;
+    std::string path;
+    std::string shown;
+  } cases[]{
+      {"short enough once shrunk", "/tmp/青岚渺境" + backup, "/tmp/青岚渺境" + backup},
+      {"many short folders", "/home/player/saves/of/many/old/games/from/before/青岚渺境" + backup,
+       "/home/…/of/many/old/games/from/before/青岚渺境" + backup},
+      {"a long Chinese name before the last ones",
+       "/tmp/x/山中无甲子寒尽不知年青山不墨千秋画绿水无弦万古琴/青岚渺境" + backup, "/tmp/x/…/青岚渺境" + backup},
+      {"a first folder too long", "/" + poem + "/x/青岚渺境" + backup,
+       "/山中无甲子寒尽不知年青山不墨千秋画绿水无弦万古琴月…" + backup},
+      {"no folder between the first and the last name", "/" + poem + backup,
+       "/山中无甲子寒尽不知年青山不墨千秋画绿水无弦万古琴月…" + backup},
+  };
+  for (const auto& [name, path, shown] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FitPath(path, label), shown);
+    EXPECT_TRUE(label.Fits(shown));
+  }
 }
 
 struct LabelTest : UiFixture {

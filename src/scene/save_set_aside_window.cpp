@@ -1,4 +1,4 @@
-#include "scene/save_notice_window.h"
+#include "scene/save_set_aside_window.h"
 
 #include "scene/window_kit.h"
 
@@ -19,7 +19,7 @@ SaveSetAsideDialog& BuildSaveSetAsideDialog(SceneObject& parent) {
   SceneObject& card = CreateCard(frame.panel, "BackupCard", TopLeft(kMargin, 336, kContentWidth, 360));
   CreateText(card, "HeadingText", "备份所在的文件夹", kNote, TopLeft(kPadding, 16, kContentWidth - 2 * kPadding, 56));
   // A path breaks after its slashes and dashes, or else where a line is full, and shrinks to two thirds as it grows:
-  // at that size the card holds about 375 characters.
+  // at that size the card holds about 375 characters, and the dialog gives up the middle of a longer one.
   TextStyle path = Text(36, Alignment::UpperLeft);
   path.bestFitMinSize = 24;
   path.richText = false;
