@@ -38,10 +38,10 @@ struct RunStorage {
 class ConnectedGame : private RunStorage, public UiRig {
  public:
   /// Given a `player`, the directory first gets their consent and their save. The server's clock follows the game's.
-  /// Without `files`, the directory is on the real disk.
+  /// Without `keptDisk`, the directory is on the real disk.
   ConnectedGame(const Path& directory, const TestServer& server, ManualClock& serverClock,
-                std::optional<PlayerState> player, FileSystem* files = nullptr)
-      : RunStorage(files),
+                std::optional<PlayerState> player, FileSystem* keptDisk = nullptr)
+      : RunStorage(keptDisk),
         serverClock_(serverClock),
         host_{application, clock, scheduler, random, storage, diskPreferences.emplace(storage, directory, log),
               http,        log} {
@@ -160,9 +160,9 @@ struct Journey : testing::Test {
   std::optional<ConnectedGame> game;
 
   /// Ends the running game and starts it again, on the save of `player` or else on whatever the device holds. Given
-  /// `files`, the device's directory is there in place of the real disk.
-  void Start(std::optional<PlayerState> player = {}, FileSystem* files = nullptr) {
-    game.emplace(directory.Root(), server, serverClock, std::move(player), files);
+  /// `keptDisk`, the device's directory is there in place of the real disk.
+  void Start(std::optional<PlayerState> player = {}, FileSystem* keptDisk = nullptr) {
+    game.emplace(directory.Root(), server, serverClock, std::move(player), keptDisk);
   }
 };
 
