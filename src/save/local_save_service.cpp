@@ -63,7 +63,8 @@ EncryptedPayloadResult LocalSaveService::TryReadEncryptedPayload() {
   try {
     if (!store_.HasSave()) return {.error = "本地存档不存在"};
     CheckedSaveFile checked = CheckSaveFile();
-    if (checked.untrusted) SetAside("Set aside before uploading: ", *checked.untrusted);
+    // Set aside only with a character to write in its place, which the save that follows brings.
+    if (checked.untrusted) log_.Warning(Concat("Refusing to upload ", *checked.untrusted));
     if (checked.file.succeeded) checked.file.payloadHash = ComputeSha256Hex(checked.file.encryptedPayload);
     return std::move(checked.file);
   } catch (const std::exception& error) {

@@ -45,10 +45,10 @@ struct EncryptedPayloadResult {
   std::string cause;
 };
 
-/// The game's only way to its save. After a kill, a power cut or a failed write at any moment, the next start loads the
-/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded:
-/// whichever operation finds it moves it into a backup directory, and only the server's word deletes a save. Nothing
-/// here throws, and every `error` is a message for the player.
+/// The game's only way to its save. After a kill, a power cut or a failed write at any moment, the next start finds the
+/// previous save or the new one. A save that was tampered with, rolled back or is unsupported is never loaded: the load
+/// or the save that finds it moves it into a backup directory, and only the server's word deletes a save. Nothing here
+/// throws, and every `error` is a message for the player.
 class LocalSaveService {
  public:
   LocalSaveService(const Application& application, const Clock& clock, FileSystem& files, Preferences& preferences,
@@ -61,10 +61,10 @@ class LocalSaveService {
   SaveLoadResult Load();
 
   /// Verifies the existing save, then raises the state's revision and writes it. A file that cannot be trusted goes
-  /// into a backup in the same step, so that the directory never lacks a save of the running character.
+  /// into a backup as the state takes its place, in one step: the directory holds the one or the other, never neither.
   SaveWriteResult Save(PlayerState& state);
 
-  /// The verified save, for an upload.
+  /// The verified save, for an upload. A file that cannot be trusted is left for the next save to set aside.
   EncryptedPayloadResult TryReadEncryptedPayload();
 
   /// Makes an envelope from the server the local save, under a fresh guard. `Load` then gives its state.

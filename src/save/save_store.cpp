@@ -59,9 +59,10 @@ Path SaveStore::SavePath() const { return directory_ / kSaveFileName; }
 
 Path SaveStore::GuardPath() const { return directory_ / kGuardFileName; }
 
-std::array<Path, 4> SaveStore::BackedUpFiles() const {
-  // The guard first: see `MoveToBackup`.
-  return {Staged(GuardPath()), GuardPath(), Staged(SavePath()), SavePath()};
+std::array<Path, 2> SaveStore::BackedUpFiles() const {
+  // The guard first: see `MoveToBackup`. A staged file that a read leaves behind was never decided: it can never be
+  // loaded, and the next commit writes over it.
+  return {GuardPath(), SavePath()};
 }
 
 bool SaveStore::HasSave() {
@@ -97,42 +98,45 @@ void SaveStore::Commit(std::optional<std::string_view> save, const std::optional
   if (save) changes.emplace_back(SavePath(), *save);
   if (guard) changes.emplace_back(GuardPath(), guard->text);
   Recover();
-  StageDecideAndPlace(changes, guard ? guard->mirror : ReadMirror(), std::nullopt);
+  Stage(changes);
+  DecideAndPlace(changes, guard ? guard->mirror : ReadMirror(), std::nullopt);
 }
 
 std::optional<Path> SaveStore::CommitInPlaceOfUntrusted(std::string_view save, const StoredGuard& guard,
                                                         std::int64_t unixSeconds) {
   Recover();
-  // Copied, not moved: until the new files are decided, the old ones stay where they were.
   const PresentFiles present = FindPresentFiles();
-  std::optional<Path> backup;
-  bool madeBackup = false;
-  if (!present.files.empty()) {
-    backup = FindBackupHolding(present.contents);
-    if (!backup) {
-      backup = CopyToNewBackup(present, unixSeconds);
-      madeBackup = true;
-    }
+  std::optional<KeptFiles> kept;
+  if (!present.files.empty()) kept = KeepInBackup(present, unixSeconds);
+  // The renames replace the old files, so nothing of them stays behind once they are in place.
+  const std::vector<std::pair<Path, std::string_view>> changes{{SavePath(), save}, {GuardPath(), guard.text}};
+  try {
+    Stage(changes);
+  } catch (const StorageError&) {
+    // Nothing is decided, and the files are still in place: a copy left behind would count among the backups kept.
+    if (kept && kept->made) RemoveBackup(kept->backup, "Kept a local save backup that the copy left behind: ");
+    throw;
   }
-  // The renames replace every old file but a staged one, and the staging writes over those first.
-  StageDecideAndPlace({{SavePath(), save}, {GuardPath(), guard.text}}, guard.mirror, backup);
-  if (madeBackup) RemoveOldBackups(*backup);
+  const std::optional<Path> backup = kept ? std::optional(kept->backup) : std::nullopt;
+  DecideAndPlace(changes, guard.mirror, backup);
+  if (kept && kept->made) RemoveOldBackups(kept->backup);
   return backup;
 }
 
-void SaveStore::StageDecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
-                                    const std::optional<std::string>& mirror, const std::optional<Path>& note) {
+void SaveStore::Stage(const std::vector<std::pair<Path, std::string_view>>& changes) {
   // The last commit's renames, or its withdrawal, must be on the disk before its staged names are used again.
   files_.CreateDirectories(directory_);
   files_.SyncDirectory(directory_);
   if (files_.Exists(Staged(SavePath())) || files_.Exists(Staged(GuardPath()))) preferences_.Save();
 
-  std::vector<std::string> digests;
-  for (const auto& [file, contents] : changes) {
-    files_.Write(Staged(file), contents);
-    digests.push_back(ComputeSha256Hex(contents));
-  }
+  for (const auto& [file, contents] : changes) files_.Write(Staged(file), contents);
   files_.SyncDirectory(directory_);
+}
+
+void SaveStore::DecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
+                               const std::optional<std::string>& mirror, const std::optional<Path>& note) {
+  std::vector<std::string> digests;
+  for (const auto& [file, contents] : changes) digests.push_back(ComputeSha256Hex(contents));
   Decide(Join(digests, " "), mirror, note);
 
   try {
@@ -175,44 +179,22 @@ SaveStore::PresentFiles SaveStore::FindPresentFiles() {
 
 Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   Recover();
-  // One at a time and the guard first: a guard left behind without its save would be cleared as a stray, while a save
-  // left behind without its guard is found untrusted again and follows it.
   const PresentFiles present = FindPresentFiles();
-
-  // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
-  // what could still bring the character back.
-  if (const auto kept = present.files.empty() ? std::nullopt : FindBackupHolding(present.contents)) {
-    NoteUnannouncedBackup(*kept);
-    RemoveKeptFiles(present, present.contents);
-    ForgetMirror();
-    return *kept;
-  }
-
-  const Path backup = CreateBackupDirectory(unixSeconds);
-  try {
-    // The backup's own name must be on the disk before a file is moved into it.
-    files_.SyncDirectory(directory_);
-    NoteUnannouncedBackup(backup);
-    for (const Path& file : present.files) {
-      files_.Rename(file, backup / file.filename());
-      files_.SyncDirectory(backup);
-      files_.SyncDirectory(directory_);
-    }
-  } catch (const StorageError&) {
-    // An empty backup would count among those kept, and push out one that holds a save.
-    try {
-      files_.RemoveDirectory(backup);
-    } catch (const StorageError& error) {
-      // It holds a file, or the storage is gone; either way it stays.
-      log_.Warning(Concat("Kept a local save backup that the move left behind: ", error.what()));
-    }
-    throw;
-  }
-
+  const auto [backup, made] = KeepInBackup(present, unixSeconds);
+  // The note before the files leave: a run that stops in between leaves it to the next start to complete.
+  NoteUnannouncedBackup(backup);
+  RemoveKeptFiles(present, present.contents);
   // Without this the next save would be taken for a rollback. Should it fail, the mirror is found alone and cleared.
   ForgetMirror();
-  RemoveOldBackups(backup);
+  if (made) RemoveOldBackups(backup);
   return backup;
+}
+
+SaveStore::KeptFiles SaveStore::KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds) {
+  // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
+  // what could still bring the character back.
+  if (const auto kept = FindBackupHolding(present.contents)) return {.backup = *kept, .made = false};
+  return {.backup = CopyToNewBackup(present, unixSeconds), .made = true};
 }
 
 std::vector<std::string> SaveStore::KeptIn(const Path& backup) {
@@ -253,8 +235,7 @@ std::optional<Path> SaveStore::CompleteUnannouncedSetAside() {
     const PresentFiles present = FindPresentFiles();
     const std::vector<std::string> kept = KeptIn(backup);
     for (std::size_t i = 0; i < present.files.size(); ++i) {
-      const bool isSave = present.files[i] == SavePath() || present.files[i] == Staged(SavePath());
-      if (isSave && std::ranges::count(kept, present.contents[i]) > 0) {
+      if (present.files[i] == SavePath() && std::ranges::count(kept, present.contents[i]) > 0) {
         RemoveKeptFiles(present, kept);
         ForgetMirror();
         break;
@@ -301,22 +282,30 @@ std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>&
 Path SaveStore::CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds) {
   const Path backup = CreateBackupDirectory(unixSeconds);
   try {
+    // Each under a staging name first, and in turn, so that a copy under its own name is whole, and the save, which
+    // comes last, makes a backup whole.
     for (std::size_t i = 0; i < present.files.size(); ++i) {
-      files_.Write(backup / present.files[i].filename(), present.contents[i]);
+      const Path copy = backup / present.files[i].filename();
+      files_.Write(Staged(copy), present.contents[i]);
+      files_.Rename(Staged(copy), copy);
+      files_.SyncDirectory(backup);
     }
-    files_.SyncDirectory(backup);
     files_.SyncDirectory(directory_);
   } catch (const StorageError&) {
     // Half a backup would count among those kept, and push out one that holds a save.
-    try {
-      for (const Path& file : files_.List(backup)) files_.Remove(file);
-      files_.RemoveDirectory(backup);
-    } catch (const StorageError& error) {
-      log_.Warning(Concat("Kept a local save backup that the copy left behind: ", error.what()));
-    }
+    RemoveBackup(backup, "Kept a local save backup that the copy left behind: ");
     throw;
   }
   return backup;
+}
+
+void SaveStore::RemoveBackup(const Path& backup, std::string_view warning) {
+  try {
+    for (const Path& file : files_.List(backup)) files_.Remove(file);
+    files_.RemoveDirectory(backup);
+  } catch (const StorageError& error) {
+    log_.Warning(Concat(warning, error.what()));
+  }
 }
 
 Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
@@ -349,9 +338,14 @@ void SaveStore::RemoveOldBackups(const Path& newest) {
   try {
     std::vector<Path> backups = Backups();
     std::erase(backups, newest);
+    // A backup without a save is what a run left that stopped while it made one, and the save is in a newer one now.
+    for (const Path& backup : backups) {
+      if (!files_.Exists(backup / kSaveFileName))
+        RemoveBackup(backup, "Failed to remove an unfinished local save backup: ");
+    }
+    std::erase_if(backups, [&](const Path& backup) { return !files_.Exists(backup); });
     while (backups.size() >= kKeptBackups) {
-      for (const Path& file : files_.List(backups.front())) files_.Remove(file);
-      files_.RemoveDirectory(backups.front());
+      RemoveBackup(backups.front(), "Failed to remove an old local save backup: ");
       backups.erase(backups.begin());
     }
   } catch (const StorageError& error) {

@@ -62,10 +62,11 @@ class SaveStore {
   void ClearLocalGuard();
   void ClearLocalSaveFiles();
 
-  /// Moves the save and the guard, staged or not, into a new backup directory named for `unixSeconds`, forgets the
-  /// mirror, and keeps only the newest backups. Files that a backup already holds byte for byte are removed instead,
-  /// so that setting the same save aside again costs no other backup. Gives the backup that holds them. A power cut
-  /// leaves each file where it was or in the backup, and the backup to be told of until `NoteBackupAnnounced`.
+  /// Moves the save and the guard into a new backup directory named for `unixSeconds`, forgets the mirror, and keeps
+  /// only the newest backups. Files that a backup already holds byte for byte are removed instead, so that setting the
+  /// same save aside again costs no other backup. Gives the backup that holds them. Each file is copied first and
+  /// removed once the backup is noted, so that a power cut leaves it in place, in the backup or both, and the backup
+  /// to be told of until `NoteBackupAnnounced`. Backups that a stopped run left without a save are removed.
   Path MoveToBackup(std::int64_t unixSeconds);
 
   /// Commits `save` and `guard` in the place of files that cannot be trusted, which a backup keeps first, as
@@ -91,8 +92,8 @@ class SaveStore {
 
  private:
   Path GuardPath() const;
-  /// The files that a backup takes, staged or not, in the order in which they are moved.
-  std::array<Path, 4> BackedUpFiles() const;
+  /// The files that a backup takes, in the order in which they are moved.
+  std::array<Path, 2> BackedUpFiles() const;
   /// Those of `BackedUpFiles` that are there, with their contents.
   struct PresentFiles {
     std::vector<Path> files;
@@ -100,16 +101,28 @@ class SaveStore {
   };
   PresentFiles FindPresentFiles();
   void Recover();
-  /// Stages `changes`, decides them together with `note`, the backup to be told of, and renames them into place.
-  void StageDecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
-                           const std::optional<std::string>& mirror, const std::optional<Path>& note);
+  /// Writes `changes` under their staging names, durably.
+  void Stage(const std::vector<std::pair<Path, std::string_view>>& changes);
+  /// Decides the staged `changes` together with `mirror` and `note`, the backup to be told of, and renames them into
+  /// place.
+  void DecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
+                      const std::optional<std::string>& mirror, const std::optional<Path>& note);
   void Decide(std::string_view digests, const std::optional<std::string>& mirror, const std::optional<Path>& note);
   void Delete(const Path& file, std::string_view warning);
   /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
   void ForgetMirror();
   Path CreateBackupDirectory(std::int64_t unixSeconds);
+  /// The backup that keeps `present`, and whether it was made for them.
+  struct KeptFiles {
+    Path backup;
+    bool made = false;
+  };
+  /// A backup that holds `present` already, or else a new one that gets copies of them.
+  KeptFiles KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds);
   /// Writes copies of `present` into a new backup, durably, and gives it. One that cannot be written whole is removed.
   Path CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds);
+  /// Removes a backup and what it holds, or logs `warning` with why it could not.
+  void RemoveBackup(const Path& backup, std::string_view warning);
   /// The backup that holds every one of `contents`, if one does. Throws `StorageError` when a backup cannot be read.
   std::optional<Path> FindBackupHolding(const std::vector<std::string>& contents);
   /// Records, durably, that `backup` is to be told of.

@@ -60,7 +60,7 @@ UploadSaveSource GameSession::UploadSource() {
           .read =
               [this] {
                 EncryptedPayloadResult file = localSave.TryReadEncryptedPayload();
-                // A file that was set aside or lost since the save is written again at once.
+                // A file that was spoilt or lost since the save is set aside and written again at once.
                 if (!file.succeeded) Record(localSave.Save(state));
                 return file;
               }};

@@ -1,4 +1,3 @@
-#include <iostream>
 #include <set>
 
 #include "app/connected_game.h"
@@ -276,6 +275,8 @@ struct NextTwoStarts {
   /// Whether the first start, past its window, plays on with the character of `name` at `realm`.
   bool kept = false;
   bool asksForName = false;
+  /// The game's backups left on the disk, empty ones too.
+  std::size_t backups = 0;
 };
 
 NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view name, int realm) {
@@ -292,6 +293,8 @@ NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view
     next.kept = game.IsVisible("ProfilePanel") && game.TextAt("NameInfo") == name && game.Saved().realm.index == realm;
   }
   journey.game.reset();
+  next.backups = std::ranges::count_if(disk.List(journey.directory.Root()),
+                                       [](const Path& entry) { return IsBackupName(entry.filename().string()); });
   return next;
 }
 
@@ -317,46 +320,57 @@ void AtEveryStop(Journey& journey, const FakeFileSystem& prepared, std::string_v
   }
 }
 
-TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterAndIsToldOnceWhereverTheRunStops) {
-  const Path save = directory.Root() / kSaveFileName;
-  FakeFileSystem prepared;
-  Start(NewPlayer(), &prepared);
-  const std::string name = game->TextAt("NameInfo");
-  const int realm = game->Saved().realm.index + 1;
-  game.reset();
-  prepared.CutPower(~std::uint64_t{0});
-  const std::string untrusted = prepared.Read(save);
+TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldOnceWhereverTheRunStops) {
+  const Path guard = directory.Root() / kGuardFileName;
+  const Path preferences = directory.Root() / FilePreferences::kFileName;
+  // While the game runs, the guard vanishes or is spoilt, and the next action's save finds its save untrusted.
+  const std::pair<const char*, void (*)(FakeFileSystem&, const Path&)> spoils[]{
+      {"removed",
+       [](FakeFileSystem& disk, const Path& file) {
+         disk.Remove(file);
+         disk.SyncDirectory(file.parent_path());
+       }},
+      {"damaged", [](FakeFileSystem& disk, const Path& file) { disk.Put(file, "{}"); }},
+  };
+  for (const auto& [how, spoil] : spoils) {
+    SCOPED_TRACE(how);
+    FakeFileSystem prepared;
+    Start(NewPlayer(), &prepared);
+    const std::string name = game->TextAt("NameInfo");
+    const int realm = game->Saved().realm.index + 1;
+    game.reset();
+    prepared.CutPower(~std::uint64_t{0});
 
-  int kept = 0;
-  int lost = 0;
-  bool toldInPassing = false;
-  AtEveryStop(
-      *this, prepared, name, realm,
-      [&](FakeFileSystem& disk, int count) {
-        Start(std::nullopt, &disk);
-        // The guard vanishes while the game runs, and the next action's save finds its save untrusted.
-        disk.Remove(directory.Root() / kGuardFileName);
-        disk.SyncDirectory(directory.Root());
-        disk.StopAfter(count);
-        game->Play({"AscendButton"});
-        toldInPassing = game->Shows(kSaveSetAsideMessage);
-      },
-      [&](const FakeFileSystem& aftermath, const NextTwoStarts& next) {
-        EXPECT_LE(next.windows, 1);
-        // Once: in passing, or in the window of the next start.
-        EXPECT_TRUE(toldInPassing || next.windows == 1);
-        if (next.kept) {
-          ++kept;
-        } else {
-          // Stopped before the new save was decided: the directory is as the game found it, with the untrusted
-          // save that the next start sets aside and tells of.
-          ++lost;
-          EXPECT_THAT(aftermath.Files(), testing::Contains(testing::Pair(save, untrusted)));
+    int kept = 0;
+    bool toldInPassing = false;
+    std::string preferencesAtStop;
+    AtEveryStop(
+        *this, prepared, name, realm,
+        [&](FakeFileSystem& disk, int count) {
+          Start(std::nullopt, &disk);
+          spoil(disk, guard);
+          preferencesAtStop = disk.Read(preferences);
+          disk.StopAfter(count);
+          game->Play({"AscendButton"});
+          toldInPassing = game->Shows(kSaveSetAsideMessage);
+        },
+        [&](const FakeFileSystem& aftermath, const NextTwoStarts& next) {
+          EXPECT_LE(next.windows, 1);
+          // Once: in passing, or in the window of the next start.
+          EXPECT_TRUE(toldInPassing || next.windows == 1);
+          EXPECT_EQ(next.backups, 1U);
+          if (next.kept) {
+            ++kept;
+            return;
+          }
+          // Only a run that stopped before the preferences decided the new save may lose it: the directory is then as
+          // the game found it, and the next start sets the untrusted save aside and tells of it.
+          EXPECT_EQ(aftermath.Files().at(preferences), preferencesAtStop);
           EXPECT_TRUE(next.asksForName);
           EXPECT_EQ(next.windows, 1);
-        }
-      });
-  EXPECT_GT(kept, 0);
+        });
+    EXPECT_GT(kept, 0);
+  }
 }
 
 TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
@@ -390,6 +404,7 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
         [&](const FakeFileSystem&, const NextTwoStarts& next) {
           // Shown again after a run that ended with it open, and only until 确定.
           EXPECT_EQ(next.windows, 1);
+          EXPECT_EQ(next.backups, 1U);
           EXPECT_TRUE(next.asksForName);
         });
   }

@@ -208,17 +208,19 @@ TEST(Interruption, ASaveThatIsSetAsideIsInPlaceOrInItsBackupWhateverTheFault) {
   const std::map<Path, std::string> distrusted{{prepared.savePath, prepared.files.Read(prepared.savePath)},
                                                {prepared.guardPath, "{}"}};
 
-  // Each file is where it was or in a backup, and only once.
-  const auto expectNoneLost = [&](const FakeFileSystem& disk, bool moved) {
+  // Each file is where it was or in one backup, under its own name, and both only until the next start has completed
+  // the move.
+  const auto expectNoneLost = [&](const FakeFileSystem& disk, bool completed) {
     for (const auto& [original, contents] : distrusted) {
       std::vector<Path> places;
       for (const auto& [file, text] : disk.Files()) {
-        if (text == contents) places.push_back(file);
+        if (text == contents && file.filename() == original.filename()) places.push_back(file);
       }
-      ASSERT_EQ(places.size(), 1U) << original;
-      if (places[0] != original || moved) {
-        EXPECT_EQ(places[0].filename(), original.filename());
-        EXPECT_THAT(places[0].parent_path().filename().string(), testing::StartsWith(kBackupPrefix));
+      ASSERT_FALSE(places.empty()) << original;
+      ASSERT_LE(places.size(), completed ? 1U : 2U) << original;
+      for (const Path& place : places) {
+        if (place == original && !completed) continue;
+        EXPECT_THAT(place.parent_path().filename().string(), testing::StartsWith(kBackupPrefix)) << place;
       }
     }
   };

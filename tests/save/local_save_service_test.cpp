@@ -119,7 +119,7 @@ TEST(LocalSave, LoadsTheFilesOfTheFirstRelease) {
   EXPECT_THAT(game.log.warnings, IsEmpty());
 }
 
-TEST(LocalSave, ATamperedSaveIsSetAsideByWhicheverOperationFindsIt) {
+TEST(LocalSave, ATamperedSaveIsSetAsideByTheLoadOrTheSaveThatFindsIt) {
   const std::pair<std::string, void (*)(SavedGame&)> cases[]{
       {"Save rollback detected.", [](SavedGame& game) { game.RollBack(game.savePath); }},
       {"Local integrity guard mirror mismatch.",
@@ -188,10 +188,36 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByWhicheverOperationFindsIt) {
     EXPECT_EQ(playing.TellOfBackup(), kFirstBackup);
     EXPECT_EQ(Installation(playing.files).LoadCrystals(), 3);
 
-    // Found by an upload, which has no character to write, and moves it.
+    // Found by an upload, which has no character to write in its place, and leaves it to the save that follows.
+    const std::map<Path, std::string> before = game.files.Files();
     EXPECT_EQ(game.saves.TryReadEncryptedPayload().error, "数据异常");
-    EXPECT_TRUE(game.IsCleared());
-    EXPECT_EQ(game.TellOfBackup(), kFirstBackup);
+    EXPECT_EQ(game.files.Files(), before);
+    EXPECT_EQ(game.TellOfBackup(), std::nullopt);
+  }
+}
+
+TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsAndIsTriedAgainCostsOneBackup) {
+  const std::string untrusted = files.Read(savePath);
+  files.Remove(guardPath);
+  // An operation that fails, at each in turn, and then a disk that fills up for three more tries and clears.
+  for (int count = 0;; ++count) {
+    SCOPED_TRACE(count);
+    Installation game(files);
+    PlayerState running = state;
+    running.crystals = 3;
+    game.files.FailAfter(count);
+    game.saves.Save(running);
+    if (!game.files.Faulted()) break;
+    game.files.Resume();
+    game.files.failWrites = true;
+    for (int retry = 0; retry < 3; ++retry) game.saves.Save(running);
+    game.files.failWrites = false;
+    ASSERT_TRUE(game.saves.Save(running).succeeded);
+
+    std::map<Path, std::string> kept = game.files.Files();
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() == directory; });
+    EXPECT_EQ(kept, (std::map<Path, std::string>{{kFirstBackup / kSaveFileName, untrusted}}));
+    EXPECT_EQ(Installation(game.files).LoadCrystals(), 3);
   }
 }
 
