@@ -1,5 +1,7 @@
 #include "shell/game_session.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace Halvenor {
@@ -98,10 +100,14 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   // Only a named character that may be played is saved at all.
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
   NoteToldOnceWritten();
+  if (result.succeeded) saveWritten.Raise();
 }
 
-bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
-  return lastLocalSaveRealtime_ && host.clock.SinceStartup() - *lastLocalSaveRealtime_ < kLocalSaveUploadQuietPeriod;
+bool GameSession::IsLocalSaveUploadQuietPeriodActive() const { return LocalSaveUploadQuietPeriodLeft() > 0s; }
+
+Duration GameSession::LocalSaveUploadQuietPeriodLeft() const {
+  if (!lastLocalSaveRealtime_) return {};
+  return std::max(*lastLocalSaveRealtime_ + kLocalSaveUploadQuietPeriod - host.clock.SinceStartup(), Duration::zero());
 }
 
 void GameSession::Refresh(std::initializer_list<Window*> windows) const {
