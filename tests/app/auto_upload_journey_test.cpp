@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "app/connected_game.h"
+#include "base/text.h"
 #include "host/disk_file_system.h"
 #include "save/save_envelope.h"
 #include "save/save_store.h"
@@ -11,6 +14,7 @@ namespace {
 using CloudSync::kAutoUploadFirstDelay;
 using CloudSync::kAutoUploadInterval;
 using CloudSync::kAutoUploadLongestDeferral;
+using testing::HasSubstr;
 
 /// When the automatic upload falls due in the first 42 minutes of play, counted from the start.
 constexpr std::array kDueTimes{kAutoUploadFirstDelay, kAutoUploadFirstDelay + kAutoUploadInterval,
@@ -185,6 +189,22 @@ TEST_F(AutoUploadJourney, AnUploadDueWhileThePlayerIsOnlineIsSkippedAndTheNextIs
     EXPECT_EQ(AutomaticUploads(), 1);
     EXPECT_EQ(DecryptSaveData(StoredEnvelope()).data, Local());
   }
+}
+
+TEST(AutoUploadReadme, TellsPlayersInBothLanguagesWhenTheSaveGoesUpByItself) {
+  std::ifstream file(HALVENOR_SOURCE_DIR "/README.md");
+  const std::string readme{std::istreambuf_iterator<char>(file), {}};
+  const auto interval = std::to_string(kAutoUploadInterval / 1min);
+  const auto first = std::to_string(kAutoUploadFirstDelay / 1min);
+  // The English paragraphs break their lines anywhere.
+  std::string english = readme;
+  std::ranges::replace(english, '\n', ' ');
+  EXPECT_THAT(
+      english,
+      HasSubstr(Concat("uploads the save to its server by itself every ", interval, " minutes, the first time ", first,
+                       " minutes after it starts, in battle or not;", " a restore brings back the last upload.")));
+  EXPECT_THAT(readme, HasSubstr(Concat("每 ", interval, " 分钟自动上传一次存档（首次在启动 ", first,
+                                       " 分钟后，战斗中也照常上传）；恢复时取回的是最近一次上传的存档。")));
 }
 
 }  // namespace
