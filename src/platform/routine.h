@@ -147,6 +147,33 @@ class Signal {
 
   Awaiter operator co_await() noexcept { return {this}; }
 
+  /// Waits for `Raise`, but no longer than `timeout`.
+  struct TimedAwaiter {
+    Signal* signal;
+    Duration timeout;
+
+    bool await_ready() const noexcept { return signal->raised_; }
+
+    /// Whether the signal was raised.
+    bool await_resume() const noexcept {
+      // A routine that timed out must not be woken from whatever it waits for next.
+      signal->waiting_ = nullptr;
+      return signal->raised_;
+    }
+
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> routine) const noexcept {
+      RoutineCursor& cursor = *routine.promise().cursor;
+      signal->waiting_ = &cursor;
+      cursor.next = routine;
+      cursor.due = cursor.clock->SinceStartup() + timeout;
+    }
+  };
+
+  /// `co_await signal.Within(5s)` goes on once the signal is raised or that time has passed, and gives whether it was
+  /// raised.
+  TimedAwaiter Within(Duration timeout) noexcept { return {this, timeout}; }
+
  private:
   RoutineCursor* waiting_ = nullptr;
   bool raised_ = false;

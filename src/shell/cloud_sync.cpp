@@ -1,5 +1,7 @@
 #include "shell/cloud_sync.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "shell/server_commands.h"
 #include "shell/server_time.h"
@@ -10,8 +12,6 @@ namespace {
 using namespace ServerCommands;
 
 constexpr Duration kSaveStatusPollInterval = 120s;
-constexpr Duration kAutoUploadFirstDelay = 600s;
-constexpr Duration kAutoUploadInterval = 900s;
 
 bool CanPoll(const GameSession& session) { return session.HasPlayableCharacter() && session.mode == PlayMode::Online; }
 
@@ -37,12 +37,40 @@ Routine<> SettleBeforeUpload(GameSession& session) {
   if (session.mode == PlayMode::Online) co_await ServerTime::SettleSkillTrainingWithServerTimeRoutine(session, false);
 }
 
+/// The automatic upload keeps out of the way of the player's own online operations, and needs the network.
+bool MayUploadInBackground(const GameSession& session) {
+  return session.host.application.IsNetworkReachable() && !session.routines.IsOnlineSaveOperationInProgress();
+}
+
+/// Holds an upload back until the player has saved nothing for a moment. While saves keep coming, as they do every
+/// second in a battle, it goes once the longest deferral is over, just after the next save.
+Routine<> AwaitQuietMoment(GameSession& session) {
+  const Clock& clock = session.host.clock;
+  const Duration latest = clock.SinceStartup() + kAutoUploadLongestDeferral;
+  for (Duration quiet = session.LocalSaveUploadQuietPeriodLeft(); quiet > 0s;
+       quiet = session.LocalSaveUploadQuietPeriodLeft()) {
+    Signal saved;
+    const Subscription listening = session.saveWritten.Subscribe([&saved] { saved.Raise(); });
+    const Duration left = latest - clock.SinceStartup();
+    if (left <= 0s) {
+      co_await saved.Within(quiet);
+      co_return;
+    }
+    const Duration wait = std::min(quiet, left);
+    co_await saved.Within(wait);
+  }
+}
+
 Routine<> AutoUploadRoutine(GameSession& session) {
-  for (Duration delay = kAutoUploadFirstDelay;; delay = kAutoUploadInterval) {
+  // The timetable counts from the start, so that an upload that was held back or slow to answer moves no later one.
+  const Duration start = session.host.clock.SinceStartup();
+  for (Duration due = start + kAutoUploadFirstDelay;; due += kAutoUploadInterval) {
+    const Duration delay = std::max(due - session.host.clock.SinceStartup(), Duration::zero());
     co_await Wait(delay);
-    if (!session.host.application.IsNetworkReachable() || session.routines.IsOnlineSaveOperationInProgress() ||
-        session.IsLocalSaveUploadQuietPeriodActive()) {
-      continue;
+    if (!MayUploadInBackground(session)) continue;
+    if (session.IsLocalSaveUploadQuietPeriodActive()) {
+      co_await AwaitQuietMoment(session);
+      if (!MayUploadInBackground(session)) continue;
     }
     co_await SettleBeforeUpload(session);
     if (!session.HasPlayableCharacter()) co_return;

@@ -8,6 +8,14 @@
 /// Keeps the server's copy of the save fresh, and listens for its commands.
 namespace Halvenor::CloudSync {
 
+/// The automatic upload falls due this long after the background routines start, and then at every interval after
+/// that, however long the uploads before took.
+inline constexpr Duration kAutoUploadFirstDelay = 600s;
+inline constexpr Duration kAutoUploadInterval = 900s;
+/// An upload that falls due right after a save waits for the player to stop saving for a moment, and after this long
+/// goes just after the next save instead, so that a battle, which saves every second, cannot hold it back.
+inline constexpr Duration kAutoUploadLongestDeferral = 5s;
+
 /// Starts the status polling, at once and then every two minutes, and the automatic upload, after ten minutes and then
 /// every fifteen.
 void StartOnlineBackgroundRoutines(GameSession& session);

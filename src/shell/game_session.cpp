@@ -1,5 +1,7 @@
 #include "shell/game_session.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "shell/save_set_aside_dialog.h"
 
@@ -91,10 +93,14 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   lastFailure_.reset();
   // Only a named character that may be played is saved at all.
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
+  if (result.succeeded) saveWritten.Raise();
 }
 
-bool GameSession::IsLocalSaveUploadQuietPeriodActive() const {
-  return lastLocalSaveRealtime_ && host.clock.SinceStartup() - *lastLocalSaveRealtime_ < kLocalSaveUploadQuietPeriod;
+bool GameSession::IsLocalSaveUploadQuietPeriodActive() const { return LocalSaveUploadQuietPeriodLeft() > 0s; }
+
+Duration GameSession::LocalSaveUploadQuietPeriodLeft() const {
+  if (!lastLocalSaveRealtime_) return {};
+  return std::max(*lastLocalSaveRealtime_ + kLocalSaveUploadQuietPeriod - host.clock.SinceStartup(), Duration::zero());
 }
 
 void GameSession::Refresh(std::initializer_list<Window*> windows) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/event.h"
 #include "online/save_upload_client.h"
 #include "online/server_clock.h"
 #include "online/server_time_client.h"
@@ -99,6 +100,10 @@ class GameSession {
 
   /// True right after a save, when the player is probably in the middle of something.
   bool IsLocalSaveUploadQuietPeriodActive() const;
+  /// How long that lasts yet: nothing once it is over.
+  Duration LocalSaveUploadQuietPeriodLeft() const;
+  /// Raised after each save that succeeded, once the file is whole on disk.
+  Event<> saveWritten;
 
   /// Redraws the profile, and those of `windows` that are open.
   void Refresh(std::initializer_list<Window*> windows = {}) const;

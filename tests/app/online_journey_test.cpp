@@ -248,20 +248,24 @@ TEST_F(OnlineJourney, TheBackgroundKeepsItsTimetableAndOutOfThePlayersWay) {
   game->Wait(1s);
   EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
 
-  // A save just before the second turn, and a slow draw over the third.
+  // A save just before the second turn holds it back until the player is quiet, and a slow draw over the third skips
+  // it.
   game->Wait(898s);
   game->Play({"Entry_坊市", "RewardSlot_0/ClaimButton", "MarketPanel/Panel/CloseButton"});
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 1);
+  game->Wait(1200ms);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
   game->Treat(kLotteryDrawEndpoint.path, Delivery::Hold);
-  game->Wait(890s);
+  game->Wait(888800ms);
   game->Play({"LotteryButton", "DrawOneButton", "LotteryPanel/Panel/CloseButton", "SettingsButton", "UploadButton"});
   EXPECT_EQ(game->TextAt(kSettingsStatus), "存档同步中，请稍后");
   game->Wait(10s);
   // The first draw of a run uploads first.
-  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 2);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 3);
 
   game->Treat({}, Delivery::Deliver);
   game->Wait(900s);
-  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 3);
+  EXPECT_EQ(game->CountRequests(kUploadEndpoint), 4);
 }
 
 TEST_F(OnlineJourney, ADrawNeedsRoomAndTellsOfAPrizeThatFoundNone) {

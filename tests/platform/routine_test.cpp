@@ -40,6 +40,14 @@ class Routines : public testing::Test {
     trace += '!';
   }
 
+  /// Waits two seconds at most for each signal in turn, and then five seconds.
+  Routine<> AwaitBoth(Signal* first, Signal* second) {
+    Append(trace, co_await first->Within(2s) ? "raised " : "timed out ");
+    Append(trace, co_await second->Within(2s) ? "raised " : "timed out ");
+    co_await Wait(5s);
+    trace += "waited";
+  }
+
   std::string trace;
   ManualClock clock;
   Scheduler scheduler{clock};
@@ -99,6 +107,25 @@ TEST_F(Routines, ASignalWakesItsRoutineAtTheNextRun) {
   EXPECT_EQ(trace, "");
   Pass(0s);
   EXPECT_EQ(trace, "woken");
+}
+
+TEST_F(Routines, ASignalWithATimeoutGivesWhichCameFirstAndThenLetsGo) {
+  Signal first;
+  Signal second;
+  scope->Start(AwaitBoth(&first, &second));
+  Pass(1s);
+  first.Raise();
+  Pass(0s);
+  EXPECT_EQ(trace, "raised ");
+  EXPECT_EQ(scheduler.NextDue(), 3s);
+  Pass(2s);
+  EXPECT_EQ(trace, "raised timed out ");
+  // Raised too late, it no longer reaches the routine, which now waits for something else.
+  second.Raise();
+  Pass(4s);
+  EXPECT_EQ(trace, "raised timed out ");
+  Pass(1s);
+  EXPECT_EQ(trace, "raised timed out waited");
 }
 
 TEST_F(Routines, AnExceptionEndsTheRoutineAndReachesTheHost) {
