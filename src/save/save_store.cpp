@@ -136,6 +136,7 @@ void SaveStore::Stage(const std::vector<std::pair<Path, std::string_view>>& chan
 void SaveStore::DecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
                                const std::optional<std::string>& mirror, const std::optional<Path>& note) {
   std::vector<std::string> digests;
+  digests.reserve(changes.size());
   for (const auto& [file, contents] : changes) digests.push_back(ComputeSha256Hex(contents));
   Decide(Join(digests, " "), mirror, note);
 
