@@ -74,10 +74,11 @@ class LocalSaveService {
   void DeleteLocalSave();
 
   /// The full path of the backup that keeps a save set aside, from the moment it is set aside until the player has
-  /// been told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next. A set-aside that
-  /// a run left half done is completed first.
-  std::optional<Path> CompleteUnannouncedSetAside() { return store_.CompleteUnannouncedSetAside(); }
+  /// been told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next.
+  std::optional<Path> UnannouncedBackup() { return store_.UnannouncedBackup(); }
   void NoteBackupAnnounced() { store_.NoteBackupAnnounced(); }
+  /// At the start, before anything is loaded: finishes a set-aside that a run left half done.
+  void CompleteUnannouncedSetAside() { store_.CompleteUnannouncedSetAside(); }
 
  private:
   SaveLoadResult LoadOrThrow();

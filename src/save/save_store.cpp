@@ -110,13 +110,8 @@ std::optional<Path> SaveStore::CommitInPlaceOfUntrusted(std::string_view save, c
   if (!present.files.empty()) kept = KeepInBackup(present, unixSeconds);
   // The renames replace the old files, so nothing of them stays behind once they are in place.
   const std::vector<std::pair<Path, std::string_view>> changes{{SavePath(), save}, {GuardPath(), guard.text}};
-  try {
-    Stage(changes);
-  } catch (const StorageError&) {
-    // Nothing is decided, and the files are still in place: a copy left behind would count among the backups kept.
-    if (kept && kept->made) RemoveBackup(kept->backup, "Kept a local save backup that the copy left behind: ");
-    throw;
-  }
+  // Should this fail, the copy stays for the next try, which finds it and keeps it.
+  Stage(changes);
   const std::optional<Path> backup = kept ? std::optional(kept->backup) : std::nullopt;
   DecideAndPlace(changes, guard.mirror, backup);
   if (kept && kept->made) RemoveOldBackups(kept->backup);
@@ -194,7 +189,12 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
 SaveStore::KeptFiles SaveStore::KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds) {
   // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
   // what could still bring the character back.
-  if (const auto kept = FindBackupHolding(present.contents)) return {.backup = *kept, .made = false};
+  if (const auto kept = FindBackupHolding(present.contents)) {
+    // It may be the copy of a run that stopped before the copy's names were on the disk.
+    files_.SyncDirectory(*kept);
+    files_.SyncDirectory(directory_);
+    return {.backup = *kept, .made = false};
+  }
   return {.backup = CopyToNewBackup(present, unixSeconds), .made = true};
 }
 
@@ -220,28 +220,13 @@ bool SaveStore::IsKeptInBackup(std::string_view contents) {
   return FindBackupHolding({std::string(contents)}).has_value();
 }
 
-std::optional<Path> SaveStore::CompleteUnannouncedSetAside() {
+std::optional<Path> SaveStore::UnannouncedBackup() {
   std::optional<std::string> name;
   try {
     name = preferences_.GetString(kUnannouncedBackupKey);
     if (!name || !IsBackupName(*name)) return std::nullopt;
-    const Path backup = directory_ / *name;
     // A note without the save names a folder that the player would open in vain.
-    const auto keeps = [&](const Path& file) { return files_.Exists(backup / file.filename()); };
-    if (!keeps(SavePath()) && !keeps(Staged(SavePath()))) return std::nullopt;
-
-    // A run that stopped after the note, while the save was still to leave, would have the save found again by the
-    // load and told of a second time.
-    Recover();
-    const PresentFiles present = FindPresentFiles();
-    const std::vector<std::string> kept = KeptIn(backup);
-    for (std::size_t i = 0; i < present.files.size(); ++i) {
-      if (present.files[i] == SavePath() && std::ranges::count(kept, present.contents[i]) > 0) {
-        RemoveKeptFiles(present, kept);
-        ForgetMirror();
-        break;
-      }
-    }
+    if (!files_.Exists(directory_ / *name / kSaveFileName)) return std::nullopt;
   } catch (const StorageError& error) {
     // Told twice is better than never.
     log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
@@ -252,6 +237,24 @@ std::optional<Path> SaveStore::CompleteUnannouncedSetAside() {
   std::error_code ignored;
   const Path absolute = std::filesystem::absolute(backup, ignored);
   return (absolute.empty() ? backup : absolute).lexically_normal();
+}
+
+void SaveStore::CompleteUnannouncedSetAside() {
+  try {
+    const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
+    if (!name || !IsBackupName(*name)) return;
+    Recover();
+    const PresentFiles present = FindPresentFiles();
+    const std::vector<std::string> kept = KeptIn(directory_ / *name);
+    const auto isKept = [&](const std::string& contents) { return std::ranges::count(kept, contents) > 0; };
+    if (!std::ranges::any_of(present.contents, isKept)) return;
+    log_.Warning(Concat("Completing the set-aside of the local save into ", *name));
+    RemoveKeptFiles(present, kept);
+    ForgetMirror();
+  } catch (const StorageError& error) {
+    // The load finds the files again, and sets them aside.
+    log_.Warning(Concat("Failed to complete a local save set-aside: ", error.what()));
+  }
 }
 
 void SaveStore::NoteBackupAnnounced() {

@@ -80,11 +80,14 @@ class SaveStore {
   bool IsKeptInBackup(std::string_view contents);
 
   /// The full path of the backup that keeps the last save set aside, while the player is yet to be told of it, even
-  /// when a run ended before it could say so. A set-aside that such a run left half done is first completed: what the
-  /// backup already keeps byte for byte leaves the directory, so that nothing finds it again. None when the backup
-  /// lacks the save, as a move that never took place leaves it: the save is then found and set aside anew. Never
-  /// throws.
-  std::optional<Path> CompleteUnannouncedSetAside();
+  /// when a run ended before it could say so. None when the backup lacks the save, as a move that never took place
+  /// leaves it: the save is then found and set aside anew. Never throws.
+  std::optional<Path> UnannouncedBackup();
+
+  /// Completes a set-aside that a run left half done, after its note and before its files had left: what the noted
+  /// backup keeps byte for byte leaves the directory, so that the load does not find it and tell of it again. For the
+  /// start, before anything is loaded. Never throws.
+  void CompleteUnannouncedSetAside();
 
   /// The player has been told of the backup: the one way in which the note of a set-aside ends. Never throws: a note
   /// that stays is told of again.

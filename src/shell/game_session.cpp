@@ -75,7 +75,7 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
 
 void GameSession::ShowSaveNotices() {
   // Every set-aside in play comes with the running character written again, so a passing word is enough.
-  const std::optional<Path> backup = localSave.CompleteUnannouncedSetAside();
+  const std::optional<Path> backup = localSave.UnannouncedBackup();
   if (!backup) return;
   if (backup != backupToldInPassing_) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
   backupToldInPassing_ = backup;

@@ -46,7 +46,10 @@ void MainGameLayoutController::OnEnable() {
   // The window's 确定 goes on from where it was opened.
   if (setAsideNotice_ != SetAsideNotice::None) return;
   // A save that an earlier run set aside but never told of comes before everything else.
-  if (!initialized_ && ShowSaveSetAside(SetAsideNotice::BeforeConsent)) return;
+  if (!initialized_) {
+    session_.localSave.CompleteUnannouncedSetAside();
+    if (ShowSaveSetAside(SetAsideNotice::BeforeConsent)) return;
+  }
   PassPrivacyGate();
 }
 
@@ -177,7 +180,7 @@ void MainGameLayoutController::ShowWhatTheLoadDecided() {
 bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
   const GameScreen& screen = session_.screen;
   if (screen.saveSetAsideDialog == nullptr) return false;
-  const std::optional<Path> backup = session_.localSave.CompleteUnannouncedSetAside();
+  const std::optional<Path> backup = session_.localSave.UnannouncedBackup();
   if (!backup) return false;
   screen.HideRuntimePanels();
   screen.HideProfileAndNameDialog();

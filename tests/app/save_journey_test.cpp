@@ -269,30 +269,38 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
   }
 }
 
-/// What the next two starts on a disk show, with 确定 pressed in each window.
+/// What the next two starts on a disk show, with 确定 pressed in each window, and the power cut between them.
 struct NextTwoStarts {
   int windows = 0;
-  /// Whether the first start, past its window, plays on with the character of `name` at `realm`.
+  /// Whether the first start, past its window, plays on with the character of `name` at `realm`, and the second too.
   bool kept = false;
+  bool keptAgain = false;
   bool asksForName = false;
-  /// The game's backups left on the disk, empty ones too.
+  /// The game's backups left on the disk at the end, empty ones too, and the files in them.
   std::size_t backups = 0;
+  std::set<std::string> backedUp;
 };
 
 NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view name, int realm) {
   NextTwoStarts next;
   for (int start = 0; start < 2; ++start) {
+    // What the first start did must hold without the names it never synced.
+    if (start > 0) disk.CutPower();
     journey.Start(std::nullopt, &disk);
     ConnectedGame& game = *journey.game;
     if (game.IsVisible(kSetAsideWindow)) {
       ++next.windows;
       game.Play({kSetAsideConfirm});
     }
-    if (start > 0) continue;
-    next.asksForName = game.IsVisible("CreateNameDialog");
-    next.kept = game.IsVisible("ProfilePanel") && game.TextAt("NameInfo") == name && game.Saved().realm.index == realm;
+    const bool plays =
+        game.IsVisible("ProfilePanel") && game.TextAt("NameInfo") == name && game.Saved().realm.index == realm;
+    (start == 0 ? next.kept : next.keptAgain) = plays;
+    if (start == 0) next.asksForName = game.IsVisible("CreateNameDialog");
   }
   journey.game.reset();
+  for (const auto& [file, contents] : disk.Files()) {
+    if (IsBackupName(file.parent_path().filename().string())) next.backedUp.insert(contents);
+  }
   next.backups = std::ranges::count_if(disk.List(journey.directory.Root()),
                                        [](const Path& entry) { return IsBackupName(entry.filename().string()); });
   return next;
@@ -300,9 +308,10 @@ NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view
 
 /// Runs `play` on a copy of `prepared` that stops for good after each count of file operations in turn, ends the run
 /// there, and hands `check` each way in which the next start can find the disk, with what the next two starts show.
-void AtEveryStop(Journey& journey, const FakeFileSystem& prepared, std::string_view name, int realm,
-                 const std::function<void(FakeFileSystem& disk, int count)>& play,
-                 const std::function<void(const FakeFileSystem& aftermath, const NextTwoStarts& next)>& check) {
+void AtEveryStop(
+    Journey& journey, const FakeFileSystem& prepared, std::string_view name, int realm,
+    const std::function<void(FakeFileSystem& disk, int count)>& play,
+    const std::function<void(const FakeFileSystem& aftermath, const NextTwoStarts& next, bool stopped)>& check) {
   // Most stops leave one of a few disks, and a start is slow.
   std::map<std::map<Path, std::string>, NextTwoStarts> starts;
   for (int count = 0; !testing::Test::HasFailure(); ++count) {
@@ -314,7 +323,7 @@ void AtEveryStop(Journey& journey, const FakeFileSystem& prepared, std::string_v
     for (const FakeFileSystem& aftermath : Aftermaths(disk)) {
       auto [next, isNew] = starts.try_emplace(aftermath.Files());
       if (isNew) next->second = StartTwice(journey, aftermath, name, realm);
-      check(aftermath, next->second);
+      check(aftermath, next->second, disk.Faulted());
     }
     if (!disk.Faulted()) break;
   }
@@ -340,6 +349,7 @@ TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldO
     const int realm = game->Saved().realm.index + 1;
     game.reset();
     prepared.CutPower(~std::uint64_t{0});
+    const std::string untrusted = prepared.Read(directory.Root() / kSaveFileName);
 
     int kept = 0;
     bool toldInPassing = false;
@@ -354,13 +364,15 @@ TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldO
           game->Play({"AscendButton"});
           toldInPassing = game->Shows(kSaveSetAsideMessage);
         },
-        [&](const FakeFileSystem& aftermath, const NextTwoStarts& next) {
-          EXPECT_LE(next.windows, 1);
-          // Once: in passing, or in the window of the next start.
+        [&](const FakeFileSystem& aftermath, const NextTwoStarts& next, bool stopped) {
+          // Once: in passing, or in the window of the next start, which a run that went on to its end leaves none.
+          EXPECT_LE(next.windows, stopped ? 1 : 0);
           EXPECT_TRUE(toldInPassing || next.windows == 1);
           EXPECT_EQ(next.backups, 1U);
+          EXPECT_TRUE(next.backedUp.contains(untrusted));
           if (next.kept) {
             ++kept;
+            EXPECT_TRUE(next.keptAgain);
             return;
           }
           // Only a run that stopped before the preferences decided the new save may lose it: the directory is then as
@@ -386,8 +398,8 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
     Start(NewPlayer(), &prepared);
     game.reset();
     prepared.Remove(directory.Root() / kGuardFileName);
+    const std::string untrusted = prepared.Read(save);
     if (alreadyKept) {
-      const std::string untrusted = prepared.Read(save);
       Start(std::nullopt, &prepared);
       game->Play({kSetAsideConfirm});
       game.reset();
@@ -401,10 +413,11 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInOneWindowWhereverTheRunStops) {
           disk.StopAfter(count);
           Start(std::nullopt, &disk);
         },
-        [&](const FakeFileSystem&, const NextTwoStarts& next) {
+        [&](const FakeFileSystem&, const NextTwoStarts& next, bool) {
           // Shown again after a run that ended with it open, and only until 确定.
           EXPECT_EQ(next.windows, 1);
           EXPECT_EQ(next.backups, 1U);
+          EXPECT_TRUE(next.backedUp.contains(untrusted));
           EXPECT_TRUE(next.asksForName);
         });
   }

@@ -169,10 +169,10 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByTheLoadOrTheSaveThatFindsIt) {
     left.erase(restarted.preferencesPath);
     EXPECT_EQ(left, MovedTo(distrusted, kFirstBackup));
     // Looking tells nothing: the backup is told of until the player has read of it.
-    EXPECT_EQ(restarted.saves.CompleteUnannouncedSetAside(), kFirstBackup);
+    EXPECT_EQ(restarted.saves.UnannouncedBackup(), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), std::nullopt);
-    EXPECT_EQ(Installation(restarted.files).saves.CompleteUnannouncedSetAside(), std::nullopt);
+    EXPECT_EQ(Installation(restarted.files).saves.UnannouncedBackup(), std::nullopt);
 
     // Found by a save in the running game, which writes the running character in its place in the same step.
     Installation playing(game.files);
@@ -513,22 +513,21 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   SaveStore store(files, preferences, log, "存档");
   files.Put("存档" / Path(kSaveFileName), "save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.CompleteUnannouncedSetAside(),
-            std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
+  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
 
   // A note whose backup lacks the save, as a run that stopped before it moved the save leaves it, names nothing. The
   // save is found again, and set aside where the window can name it.
   const Path first = "存档/backup-19700101-000000-00";
   files.Put(first / kGuardFileName, "guard");
   files.Remove(first / kSaveFileName);
-  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::nullopt);
+  files.Put(first / (std::string(kSaveFileName) + ".new"), "save");
+  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
   files.Put("存档" / Path(kSaveFileName), "another save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.CompleteUnannouncedSetAside(),
-            std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
+  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
 }
 
-TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneBeforeItIsToldOf) {
+TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneAndNothingElse) {
   FakeFileSystem files;
   FakePreferences preferences;
   FakeLog log;
@@ -538,21 +537,26 @@ TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneBeforeItIsToldOf) {
   files.Put(save, "save");
   files.Put(guard, "guard");
   const Path backup = store.MoveToBackup(0);
-  store.NoteBackupAnnounced();
 
-  // Put back, and found again by a run that stopped once it had noted the backup that keeps them.
+  // Put back, as a run leaves them that stopped once it had noted the backup that keeps them.
   files.Put(save, "save");
-  files.Put(guard, "another guard");
-  preferences.SetString("Halvenor.LocalSave.UnannouncedBackup.v1", backup.filename().string());
-  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::filesystem::current_path() / backup);
+  files.Put(guard, "guard");
+  preferences.SetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1", "mirror");
+  store.CompleteUnannouncedSetAside();
   EXPECT_FALSE(files.Exists(save));
-  EXPECT_EQ(files.Read(guard), "another guard");
+  EXPECT_FALSE(files.Exists(guard));
+  EXPECT_EQ(preferences.GetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1"), std::nullopt);
+  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / backup);
 
-  // Nothing more to tell of once told, and nothing more to complete.
+  // Files the backup does not keep stay, and so does everything once the player has been told.
+  files.Put(save, "another save");
+  store.CompleteUnannouncedSetAside();
+  EXPECT_TRUE(files.Exists(save));
   store.NoteBackupAnnounced();
   files.Put(save, "save");
-  EXPECT_EQ(store.CompleteUnannouncedSetAside(), std::nullopt);
+  store.CompleteUnannouncedSetAside();
   EXPECT_TRUE(files.Exists(save));
+  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
 }
 
 }  // namespace

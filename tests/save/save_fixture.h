@@ -43,7 +43,7 @@ struct Installation {
   /// Tells the player of the backup that keeps a save set aside, as the game does once they have read of it. Gives the
   /// backup, when there was one to tell of.
   std::optional<Path> TellOfBackup() {
-    std::optional<Path> backup = saves.CompleteUnannouncedSetAside();
+    std::optional<Path> backup = saves.UnannouncedBackup();
     saves.NoteBackupAnnounced();
     return backup;
   }
