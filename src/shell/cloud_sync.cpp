@@ -67,6 +67,7 @@ Routine<> AutoUploadRoutine(GameSession& session) {
   for (Duration due = start + kAutoUploadFirstDelay;; due += kAutoUploadInterval) {
     const Duration delay = std::max(due - session.host.clock.SinceStartup(), Duration::zero());
     co_await Wait(delay);
+    if (!session.HasPlayableCharacter()) co_return;
     if (!MayUploadInBackground(session)) continue;
     if (session.IsLocalSaveUploadQuietPeriodActive()) {
       co_await AwaitQuietMoment(session);

@@ -191,6 +191,35 @@ TEST_F(AutoUploadJourney, AnUploadDueWhileThePlayerIsOnlineIsSkippedAndTheNextIs
   }
 }
 
+TEST_F(AutoUploadJourney, AnUploadThatABattleHoldsBackMindsTheNetworkAndALockThatComeMeanwhile) {
+  const std::initializer_list<std::string_view> battle{"Entry_秘境", "CultivationSanctumButton",
+                                                       "OriginLandBattlePanel/Panel/AutoChallengeButton"};
+  // The network goes while the upload waits: that turn passes, and the next comes on time.
+  Begin();
+  game->Play(battle);
+  WaitUntil(kAutoUploadFirstDelay + 1s);
+  game->application.networkReachable = false;
+  WaitUntil(kAutoUploadFirstDelay + kAutoUploadLongestDeferral + 5s);
+  game->application.networkReachable = true;
+  EXPECT_EQ(AutomaticUploads(), 0);
+  game->Play({"OriginLandBattlePanel/Panel/CloseButton"});
+  WaitUntil(kDueTimes[1]);
+  EXPECT_EQ(AutomaticUploads(), 1);
+
+  // The server locks the save while the upload waits: the upload is refused, and the game stops and uploads no more.
+  Begin();
+  game->Play(battle);
+  WaitUntil(kAutoUploadFirstDelay + 1s);
+  server.Restart({.lockedSaveCodes = {player.identity.saveCode}});
+  WaitUntil(kAutoUploadFirstDelay + kAutoUploadLongestDeferral + 5s);
+  EXPECT_EQ(AutomaticUploads(), 1);
+  EXPECT_FALSE(game->IsVisible("OriginLandBattlePanel"));
+  EXPECT_FALSE(game->IsVisible("ProfilePanel"));
+  WaitUntil(kDueTimes[1] + 1s);
+  EXPECT_EQ(AutomaticUploads(), 1);
+  server.Restart();
+}
+
 TEST(AutoUploadReadme, TellsPlayersInBothLanguagesWhenTheSaveGoesUpByItself) {
   std::ifstream file(HALVENOR_SOURCE_DIR "/README.md");
   const std::string readme{std::istreambuf_iterator<char>(file), {}};
@@ -199,12 +228,14 @@ TEST(AutoUploadReadme, TellsPlayersInBothLanguagesWhenTheSaveGoesUpByItself) {
   // The English paragraphs break their lines anywhere.
   std::string english = readme;
   std::ranges::replace(english, '\n', ' ');
-  EXPECT_THAT(
-      english,
-      HasSubstr(Concat("uploads the save to its server by itself every ", interval, " minutes, the first time ", first,
-                       " minutes after it starts, in battle or not;", " a restore brings back the last upload.")));
-  EXPECT_THAT(readme, HasSubstr(Concat("每 ", interval, " 分钟自动上传一次存档（首次在启动 ", first,
-                                       " 分钟后，战斗中也照常上传）；恢复时取回的是最近一次上传的存档。")));
+  EXPECT_THAT(english, HasSubstr(Concat(
+                           "uploads the save to its server by itself every ", interval, " minutes, the first time ",
+                           first, " minutes after play begins, in battle or not, and",
+                           " lets a turn pass that finds no network or an upload, draw or restore of yours under way;",
+                           " a restore brings back the last upload.")));
+  EXPECT_THAT(readme, HasSubstr(Concat("每 ", interval, " 分钟自动上传一次存档（首次在开始游戏 ", first,
+                                       " 分钟后；战斗中也照常上传；遇到断网或你自己正在上传、",
+                                       "抽奖、恢复时，跳过这一次）；恢复时取回的是最近一次上传的存档。")));
 }
 
 }  // namespace
