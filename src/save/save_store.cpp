@@ -105,16 +105,25 @@ void SaveStore::Commit(std::optional<std::string_view> save, const std::optional
 std::optional<Path> SaveStore::CommitInPlaceOfUntrusted(std::string_view save, const StoredGuard& guard,
                                                         std::int64_t unixSeconds) {
   Recover();
+  // Nothing but the staged files is written before the decision: the untrusted ones move into their backup after it,
+  // and a run that stops in between leaves that to the next read.
   const PresentFiles present = FindPresentFiles();
-  std::optional<KeptFiles> kept;
-  if (!present.files.empty()) kept = KeepInBackup(present, unixSeconds);
-  // The renames replace the old files, so nothing of them stays behind once they are in place.
+  std::optional<Path> backup;
+  bool made = false;
+  if (!present.files.empty()) {
+    backup = FindBackupHolding(present.contents);
+    if (backup) {
+      // It may be the copy of a run that stopped before the copy's names were on the disk.
+      files_.SyncDirectory(*backup);
+    } else {
+      backup = NewBackupName(unixSeconds);
+      made = true;
+    }
+  }
   const std::vector<std::pair<Path, std::string_view>> changes{{SavePath(), save}, {GuardPath(), guard.text}};
-  // Should this fail, the copy stays for the next try, which finds it and keeps it.
   Stage(changes);
-  const std::optional<Path> backup = kept ? std::optional(kept->backup) : std::nullopt;
   DecideAndPlace(changes, guard.mirror, backup);
-  if (kept && kept->made) RemoveOldBackups(kept->backup);
+  if (made) RemoveOldBackups(*backup);
   return backup;
 }
 
@@ -136,6 +145,7 @@ void SaveStore::DecideAndPlace(const std::vector<std::pair<Path, std::string_vie
   Decide(Join(digests, " "), mirror, note);
 
   try {
+    if (note) MoveReplacedIntoNotedBackup();
     for (const auto& [file, contents] : changes) files_.Rename(Staged(file), file);
   } catch (const StorageError& error) {
     // The change stands, and the next read moves it into place.
@@ -284,7 +294,8 @@ std::optional<Path> SaveStore::FindBackupHolding(const std::vector<std::string>&
 }
 
 Path SaveStore::CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds) {
-  const Path backup = CreateBackupDirectory(unixSeconds);
+  const Path backup = NewBackupName(unixSeconds);
+  files_.CreateDirectories(backup);
   try {
     // Each under a staging name first, and in turn, so that a copy under its own name is whole, and the save, which
     // comes last, makes a backup whole.
@@ -312,7 +323,7 @@ void SaveStore::RemoveBackup(const Path& backup, std::string_view warning) {
   }
 }
 
-Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
+Path SaveStore::NewBackupName(std::int64_t unixSeconds) {
   const std::string stem = Concat(kBackupPrefix, FormatBackupTime(unixSeconds), '-');
   // After the last of this second, not in a gap that pruning left: a clock that stands still must not make the newest
   // backup sort before older ones, which would then outlive it.
@@ -325,9 +336,7 @@ Path SaveStore::CreateBackupDirectory(std::int64_t unixSeconds) {
     sequence = std::max(sequence, taken + 1);
   }
   if (sequence >= kBackupsInOneSecond) throw StorageError(Concat("too many backups made at ", stem));
-  const Path backup = directory_ / Concat(stem, PadWithZeros(sequence, 2));
-  files_.CreateDirectories(backup);
-  return backup;
+  return directory_ / Concat(stem, PadWithZeros(sequence, 2));
 }
 
 std::vector<Path> SaveStore::Backups() {
@@ -358,15 +367,38 @@ void SaveStore::RemoveOldBackups(const Path& newest) {
 }
 
 void SaveStore::Recover() {
+  if (IsDecided(Staged(SavePath()))) MoveReplacedIntoNotedBackup();
   for (const Path& file : {SavePath(), GuardPath()}) {
     const Path staged = Staged(file);
-    if (!files_.Exists(staged)) continue;
-    const std::string digests = preferences_.GetString(kCommittedDigestsKey).value_or("");
-    if (digests.find(ComputeSha256Hex(files_.Read(staged))) == std::string::npos) continue;
+    if (!IsDecided(staged)) continue;
 
     // A run that was killed may have left its decision visible but not yet durable.
     preferences_.Save();
     files_.Rename(staged, file);
+  }
+}
+
+bool SaveStore::IsDecided(const Path& file) {
+  if (!files_.Exists(file)) return false;
+  const std::string digests = preferences_.GetString(kCommittedDigestsKey).value_or("");
+  return digests.find(ComputeSha256Hex(files_.Read(file))) != std::string::npos;
+}
+
+void SaveStore::MoveReplacedIntoNotedBackup() {
+  const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
+  if (!name || !IsBackupName(*name)) return;
+  const Path backup = directory_ / *name;
+  // A backup that holds a save has it whole, and with it all that was set aside.
+  if (files_.Exists(backup / kSaveFileName)) return;
+
+  // A power cut must not let the renames into place overtake these: a file would be lost between its two names.
+  files_.CreateDirectories(backup);
+  files_.SyncDirectory(directory_);
+  for (const Path& file : BackedUpFiles()) {
+    if (!files_.Exists(file) || IsDecided(file)) continue;
+    files_.Rename(file, backup / file.filename());
+    files_.SyncDirectory(backup);
+    files_.SyncDirectory(directory_);
   }
 }
 

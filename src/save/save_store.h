@@ -69,10 +69,10 @@ class SaveStore {
   /// to be told of until `NoteBackupAnnounced`. Backups that a stopped run left without a save are removed.
   Path MoveToBackup(std::int64_t unixSeconds);
 
-  /// Commits `save` and `guard` in the place of files that cannot be trusted, which a backup keeps first, as
-  /// `MoveToBackup` would. The new files and the note of the backup are one decision, so that a kill or a power cut
-  /// leaves the old files or the new ones with the backup to be told of. Gives that backup; none when there were no
-  /// files to keep.
+  /// Commits `save` and `guard` in the place of files that cannot be trusted, which go into a backup, as `MoveToBackup`
+  /// would have them. The new files and the note of the backup are one decision, after which the old files move into
+  /// the backup and the new ones into place, so that a kill or a power cut leaves the old files, or the new ones with
+  /// the old in the backup to be told of. Gives that backup; none when there were no files to keep.
   std::optional<Path> CommitInPlaceOfUntrusted(std::string_view save, const StoredGuard& guard,
                                                std::int64_t unixSeconds);
 
@@ -103,7 +103,13 @@ class SaveStore {
     std::vector<std::string> contents;
   };
   PresentFiles FindPresentFiles();
+  /// Finishes the renames of a commit that the preferences decided, moving first what a set-aside replaces.
   void Recover();
+  /// Whether `file` is one that the last decision committed.
+  bool IsDecided(const Path& file);
+  /// For a decided set-aside: moves the untrusted files that the staged ones replace into the noted backup, unless it
+  /// has them already.
+  void MoveReplacedIntoNotedBackup();
   /// Writes `changes` under their staging names, durably.
   void Stage(const std::vector<std::pair<Path, std::string_view>>& changes);
   /// Decides the staged `changes` together with `mirror` and `note`, the backup to be told of, and renames them into
@@ -114,7 +120,8 @@ class SaveStore {
   void Delete(const Path& file, std::string_view warning);
   /// Removes the guard's mirror and the committed digests from the preferences, or logs why it could not.
   void ForgetMirror();
-  Path CreateBackupDirectory(std::int64_t unixSeconds);
+  /// The name of the next backup, after every other made in the same second.
+  Path NewBackupName(std::int64_t unixSeconds);
   /// The backup that keeps `present`, and whether it was made for them.
   struct KeptFiles {
     Path backup;
