@@ -367,10 +367,11 @@ void SaveStore::RemoveOldBackups(const Path& newest) {
 }
 
 void SaveStore::Recover() {
-  if (IsDecided(Staged(SavePath()))) MoveReplacedIntoNotedBackup();
+  const bool saveIsDecided = IsDecided(Staged(SavePath()));
+  if (saveIsDecided) MoveReplacedIntoNotedBackup();
   for (const Path& file : {SavePath(), GuardPath()}) {
     const Path staged = Staged(file);
-    if (!IsDecided(staged)) continue;
+    if (!(file == SavePath() ? saveIsDecided : IsDecided(staged))) continue;
 
     // A run that was killed may have left its decision visible but not yet durable.
     preferences_.Save();
