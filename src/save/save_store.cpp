@@ -169,6 +169,12 @@ void SaveStore::ForgetMirror() {
 }
 
 void SaveStore::ClearLocalSaveFiles() {
+  // A set-aside still to be finished keeps its files: only the save that replaced them goes.
+  try {
+    Recover();
+  } catch (const StorageError& error) {
+    log_.Warning(Concat("Failed to finish a local save commit before deleting it: ", error.what()));
+  }
   Delete(SavePath(), "Failed to delete unsupported local save: ");
   ClearLocalGuard();
 }
@@ -408,10 +414,17 @@ void SaveStore::Decide(std::string_view digests, const std::optional<std::string
   const auto oldDigests = preferences_.GetString(kCommittedDigestsKey);
   const auto oldMirror = ReadMirror();
   const auto oldNote = preferences_.GetString(kUnannouncedBackupKey);
+  // A note only comes with the commit that sets files aside. One that names a backup without its save names nothing,
+  // and must not be taken for this commit's, which would move the character's own files into it.
+  const bool noteNamesNothing = oldNote && !files_.Exists(directory_ / *oldNote / kSaveFileName);
   try {
     preferences_.SetString(kCommittedDigestsKey, digests);
     Assign(preferences_, kGuardMirrorKey, mirror);
-    if (note) preferences_.SetString(kUnannouncedBackupKey, note->filename().string());
+    if (note) {
+      preferences_.SetString(kUnannouncedBackupKey, note->filename().string());
+    } else if (noteNamesNothing) {
+      preferences_.DeleteKey(kUnannouncedBackupKey);
+    }
     preferences_.Save();
   } catch (...) {
     // This run goes on with the old files. The staged ones stay, in case the decision reached the disk after all.

@@ -221,6 +221,25 @@ TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsAndIsTriedAgainCostsO
   }
 }
 
+TEST_F(LocalSaveTest, ASaveThatWentInPlaceOfAnUntrustedOneKeepsItThroughTheServersDelete) {
+  const std::string untrusted = files.Read(savePath);
+  files.Remove(guardPath);
+  for (int count = 0;; ++count) {
+    SCOPED_TRACE(count);
+    Installation game(files);
+    PlayerState running = state;
+    game.files.FailAfter(count);
+    const bool saved = game.saves.Save(running).succeeded;
+    const bool faulted = game.files.Faulted();
+    game.saves.DeleteLocalSave();
+    const auto kept = game.files.Files();
+    const bool backedUp = std::ranges::any_of(
+        kept, [&](const auto& entry) { return entry.first.parent_path() != directory && entry.second == untrusted; });
+    EXPECT_TRUE(backedUp || !saved);
+    if (!faulted) break;
+  }
+}
+
 TEST_F(LocalSaveTest, OnlyTheNewestFiveBackupsAreKept) {
   // Six in one second, and one in the next.
   std::vector<std::string> setAside;
@@ -525,6 +544,34 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   files.Put("存档" / Path(kSaveFileName), "another save");
   store.MoveToBackup(0);
   EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
+}
+
+TEST(SaveStore, AnOrdinaryCommitMovesNothingIntoABackupThatANoteNamesInVain) {
+  const Path directory = "存档";
+  const Path backup = directory / "backup-19700101-000000-00";
+  FakeFileSystem prepared;
+  FakePreferences preferences;
+  FakeLog log;
+  SaveStore(prepared, preferences, log, directory).Commit("save", StoredGuard{.text = "guard", .mirror = "1"});
+  // The note of a set-aside whose backup the player has since emptied.
+  preferences.SetString("Halvenor.LocalSave.UnannouncedBackup.v1", backup.filename().string());
+  const FakePreferences before = preferences;
+
+  for (int count = 0;; ++count) {
+    SCOPED_TRACE(count);
+    FakeFileSystem files = prepared;
+    preferences = before;
+    files.FailAfter(count);
+    try {
+      SaveStore(files, preferences, log, directory).Commit("next", StoredGuard{.text = "next guard", .mirror = "2"});
+    } catch (const StorageError&) {
+    }
+    const bool faulted = files.Faulted();
+    files.Resume();
+    EXPECT_THAT(SaveStore(files, preferences, log, directory).ReadSave(), testing::AnyOf("save", "next"));
+    EXPECT_FALSE(files.Exists(backup));
+    if (!faulted) break;
+  }
 }
 
 TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneAndNothingElse) {
