@@ -196,47 +196,43 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByTheLoadOrTheSaveThatFindsIt) {
   }
 }
 
-TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsAndIsTriedAgainCostsOneBackup) {
+TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsKeepsItInOneBackupWhateverFollows) {
   const std::string untrusted = files.Read(savePath);
   files.Remove(guardPath);
-  // An operation that fails, at each in turn, and then a disk that fills up for three more tries and clears.
-  for (int count = 0;; ++count) {
-    SCOPED_TRACE(count);
-    Installation game(files);
-    PlayerState running = state;
-    running.crystals = 3;
-    game.files.FailAfter(count);
-    game.saves.Save(running);
-    if (!game.files.Faulted()) break;
-    game.files.Resume();
-    game.files.failWrites = true;
-    for (int retry = 0; retry < 3; ++retry) game.saves.Save(running);
-    game.files.failWrites = false;
-    ASSERT_TRUE(game.saves.Save(running).succeeded);
-
+  const auto inBackups = [&](const Installation& game) {
     std::map<Path, std::string> kept = game.files.Files();
-    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() == directory; });
-    EXPECT_EQ(kept, (std::map<Path, std::string>{{kFirstBackup / kSaveFileName, untrusted}}));
-    EXPECT_EQ(Installation(game.files).LoadCrystals(), 3);
-  }
-}
-
-TEST_F(LocalSaveTest, ASaveThatWentInPlaceOfAnUntrustedOneKeepsItThroughTheServersDelete) {
-  const std::string untrusted = files.Read(savePath);
-  files.Remove(guardPath);
-  for (int count = 0;; ++count) {
-    SCOPED_TRACE(count);
-    Installation game(files);
-    PlayerState running = state;
-    game.files.FailAfter(count);
-    const bool saved = game.saves.Save(running).succeeded;
-    const bool faulted = game.files.Faulted();
-    game.saves.DeleteLocalSave();
-    const auto kept = game.files.Files();
-    const bool backedUp = std::ranges::any_of(
-        kept, [&](const auto& entry) { return entry.first.parent_path() != directory && entry.second == untrusted; });
-    EXPECT_TRUE(backedUp || !saved);
-    if (!faulted) break;
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.parent_path() == game.directory; });
+    return kept;
+  };
+  const std::pair<const char*, void (*)(Installation&, PlayerState&)> followers[]{
+      {"a disk that fills up for three more tries and clears",
+       [](Installation& game, PlayerState& running) {
+         game.files.failWrites = true;
+         for (int retry = 0; retry < 3; ++retry) game.saves.Save(running);
+         game.files.failWrites = false;
+         ASSERT_TRUE(game.saves.Save(running).succeeded);
+         EXPECT_EQ(Installation(game.files).LoadCrystals(), 3);
+       }},
+      {"the server's delete", [](Installation& game, PlayerState&) { game.saves.DeleteLocalSave(); }},
+  };
+  for (const auto& [name, follow] : followers) {
+    SCOPED_TRACE(name);
+    // An operation that fails, at each in turn.
+    for (int count = 0;; ++count) {
+      SCOPED_TRACE(count);
+      Installation game(files);
+      PlayerState running = state;
+      running.crystals = 3;
+      game.files.FailAfter(count);
+      const bool saved = game.saves.Save(running).succeeded;
+      if (!game.files.Faulted()) break;
+      game.files.Resume();
+      follow(game, running);
+      // A save that failed before its decision leaves the untrusted file where it was, for the server to delete.
+      if (saved || game.files.Exists(savePath)) {
+        EXPECT_EQ(inBackups(game), (std::map<Path, std::string>{{kFirstBackup / kSaveFileName, untrusted}}));
+      }
+    }
   }
 }
 
