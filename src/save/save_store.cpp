@@ -111,11 +111,8 @@ std::optional<Path> SaveStore::CommitInPlaceOfUntrusted(std::string_view save, c
   std::optional<Path> backup;
   bool made = false;
   if (!present.files.empty()) {
-    backup = FindBackupHolding(present.contents);
-    if (backup) {
-      // It may be the copy of a run that stopped before the copy's names were on the disk.
-      files_.SyncDirectory(*backup);
-    } else {
+    backup = FindBackupKeeping(present);
+    if (!backup) {
       backup = NewBackupName(unixSeconds);
       made = true;
     }
@@ -205,13 +202,18 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
 SaveStore::KeptFiles SaveStore::KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds) {
   // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
   // what could still bring the character back.
-  if (const auto kept = FindBackupHolding(present.contents)) {
+  if (const auto kept = FindBackupKeeping(present)) return {.backup = *kept, .made = false};
+  return {.backup = CopyToNewBackup(present, unixSeconds), .made = true};
+}
+
+std::optional<Path> SaveStore::FindBackupKeeping(const PresentFiles& present) {
+  const auto kept = FindBackupHolding(present.contents);
+  if (kept) {
     // It may be the copy of a run that stopped before the copy's names were on the disk.
     files_.SyncDirectory(*kept);
     files_.SyncDirectory(directory_);
-    return {.backup = *kept, .made = false};
   }
-  return {.backup = CopyToNewBackup(present, unixSeconds), .made = true};
+  return kept;
 }
 
 std::vector<std::string> SaveStore::KeptIn(const Path& backup) {
@@ -236,20 +238,25 @@ bool SaveStore::IsKeptInBackup(std::string_view contents) {
   return FindBackupHolding({std::string(contents)}).has_value();
 }
 
+std::optional<Path> SaveStore::NotedBackup() {
+  const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
+  if (!name || !IsBackupName(*name)) return std::nullopt;
+  return directory_ / *name;
+}
+
 std::optional<Path> SaveStore::UnannouncedBackup() {
-  std::optional<std::string> name;
+  std::optional<Path> noted;
   try {
-    name = preferences_.GetString(kUnannouncedBackupKey);
-    if (!name || !IsBackupName(*name)) return std::nullopt;
+    noted = NotedBackup();
     // A note without the save names a folder that the player would open in vain.
-    if (!files_.Exists(directory_ / *name / kSaveFileName)) return std::nullopt;
+    if (!noted || !files_.Exists(*noted / kSaveFileName)) return std::nullopt;
   } catch (const StorageError& error) {
     // Told twice is better than never.
     log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
-    if (!name || !IsBackupName(*name)) return std::nullopt;
+    if (!noted) return std::nullopt;
   }
   // Where the player can find it, whichever folder the game was started in.
-  const Path backup = directory_ / *name;
+  const Path& backup = *noted;
   std::error_code ignored;
   const Path absolute = std::filesystem::absolute(backup, ignored);
   return (absolute.empty() ? backup : absolute).lexically_normal();
@@ -257,14 +264,14 @@ std::optional<Path> SaveStore::UnannouncedBackup() {
 
 void SaveStore::CompleteUnannouncedSetAside() {
   try {
-    const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
-    if (!name || !IsBackupName(*name)) return;
+    const std::optional<Path> noted = NotedBackup();
+    if (!noted) return;
     Recover();
     const PresentFiles present = FindPresentFiles();
-    const std::vector<std::string> kept = KeptIn(directory_ / *name);
+    const std::vector<std::string> kept = KeptIn(*noted);
     const auto isKept = [&](const std::string& contents) { return std::ranges::count(kept, contents) > 0; };
     if (!std::ranges::any_of(present.contents, isKept)) return;
-    log_.Warning(Concat("Completing the set-aside of the local save into ", *name));
+    log_.Warning(Concat("Completing the set-aside of the local save into ", noted->string()));
     RemoveKeptFiles(present, kept);
     ForgetMirror();
   } catch (const StorageError& error) {
@@ -392,11 +399,10 @@ bool SaveStore::IsDecided(const Path& file) {
 }
 
 void SaveStore::MoveReplacedIntoNotedBackup() {
-  const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
-  if (!name || !IsBackupName(*name)) return;
-  const Path backup = directory_ / *name;
+  const std::optional<Path> noted = NotedBackup();
   // A backup that holds a save has it whole, and with it all that was set aside.
-  if (files_.Exists(backup / kSaveFileName)) return;
+  if (!noted || files_.Exists(*noted / kSaveFileName)) return;
+  const Path& backup = *noted;
 
   // A power cut must not let the renames into place overtake these: a file would be lost between its two names.
   files_.CreateDirectories(backup);
@@ -416,7 +422,8 @@ void SaveStore::Decide(std::string_view digests, const std::optional<std::string
   const auto oldNote = preferences_.GetString(kUnannouncedBackupKey);
   // A note only comes with the commit that sets files aside. One that names a backup without its save names nothing,
   // and must not be taken for this commit's, which would move the character's own files into it.
-  const bool noteNamesNothing = oldNote && !files_.Exists(directory_ / *oldNote / kSaveFileName);
+  const std::optional<Path> noted = NotedBackup();
+  const bool noteNamesNothing = oldNote && !(noted && files_.Exists(*noted / kSaveFileName));
   try {
     preferences_.SetString(kCommittedDigestsKey, digests);
     Assign(preferences_, kGuardMirrorKey, mirror);

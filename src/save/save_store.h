@@ -129,6 +129,10 @@ class SaveStore {
   };
   /// A backup that holds `present` already, or else a new one that gets copies of them.
   KeptFiles KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds);
+  /// A backup that holds `present` already, with its names made durable, if one does.
+  std::optional<Path> FindBackupKeeping(const PresentFiles& present);
+  /// The backup that the note names, if it names one by a backup's name.
+  std::optional<Path> NotedBackup();
   /// Writes copies of `present` into a new backup, durably, and gives it. One that cannot be written whole is removed.
   Path CopyToNewBackup(const PresentFiles& present, std::int64_t unixSeconds);
   /// Removes a backup and what it holds, or logs `warning` with why it could not.
