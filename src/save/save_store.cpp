@@ -60,8 +60,9 @@ Path SaveStore::SavePath() const { return directory_ / kSaveFileName; }
 Path SaveStore::GuardPath() const { return directory_ / kGuardFileName; }
 
 std::array<Path, 2> SaveStore::BackedUpFiles() const {
-  // The guard first: see `MoveToBackup`. A staged file that a read leaves behind was never decided: it can never be
-  // loaded, and the next commit writes over it.
+  // The guard first: a guard left behind without its save would be cleared as a stray, while a save left behind without
+  // its guard is found untrusted again and follows it. A staged file that a read leaves behind was never decided: it
+  // can never be loaded, and the next commit writes over it.
   return {GuardPath(), SavePath()};
 }
 
@@ -189,21 +190,17 @@ SaveStore::PresentFiles SaveStore::FindPresentFiles() {
 Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   Recover();
   const PresentFiles present = FindPresentFiles();
-  const auto [backup, made] = KeepInBackup(present, unixSeconds);
+  // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
+  // what could still bring the character back.
+  const std::optional<Path> kept = FindBackupKeeping(present);
+  const Path backup = kept ? *kept : CopyToNewBackup(present, unixSeconds);
   // The note before the files leave: a run that stops in between leaves it to the next start to complete.
   NoteUnannouncedBackup(backup);
   RemoveKeptFiles(present, present.contents);
   // Without this the next save would be taken for a rollback. Should it fail, the mirror is found alone and cleared.
   ForgetMirror();
-  if (made) RemoveOldBackups(backup);
+  if (!kept) RemoveOldBackups(backup);
   return backup;
-}
-
-SaveStore::KeptFiles SaveStore::KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds) {
-  // A player who puts a save back that cannot be trusted, and starts again, must not push out the backups that hold
-  // what could still bring the character back.
-  if (const auto kept = FindBackupKeeping(present)) return {.backup = *kept, .made = false};
-  return {.backup = CopyToNewBackup(present, unixSeconds), .made = true};
 }
 
 std::optional<Path> SaveStore::FindBackupKeeping(const PresentFiles& present) {

@@ -122,13 +122,6 @@ class SaveStore {
   void ForgetMirror();
   /// The name of the next backup, after every other made in the same second.
   Path NewBackupName(std::int64_t unixSeconds);
-  /// The backup that keeps `present`, and whether it was made for them.
-  struct KeptFiles {
-    Path backup;
-    bool made = false;
-  };
-  /// A backup that holds `present` already, or else a new one that gets copies of them.
-  KeptFiles KeepInBackup(const PresentFiles& present, std::int64_t unixSeconds);
   /// A backup that holds `present` already, with its names made durable, if one does.
   std::optional<Path> FindBackupKeeping(const PresentFiles& present);
   /// The backup that the note names, if it names one by a backup's name.
