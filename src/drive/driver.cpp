@@ -76,6 +76,7 @@ void Driver::Wait(Duration duration) {
   const Duration end = clock.SinceStartup() + duration;
   while (true) {
     if (setup_.finishRequests) setup_.finishRequests();
+    PresentFrameWhenDue();
     const auto due = scheduler.NextDue();
     if (!due || *due > end) break;
     clock.Advance(std::max(*due - clock.SinceStartup(), Duration::zero()));
@@ -83,6 +84,15 @@ void Driver::Wait(Duration duration) {
     setup_.scene.FreeDestroyedObjects();
   }
   clock.Advance(end - clock.SinceStartup());
+  PresentFrameWhenDue();
+}
+
+void Driver::PresentFrameWhenDue() {
+  Scene& scene = setup_.scene;
+  const Duration now = setup_.clock.SinceStartup();
+  if (!scene.NeedsDraw() || now < nextFrame_) return;
+  nextFrame_ = now + kFrameInterval;
+  scene.NoteFramePresented();
 }
 
 void Driver::Shot(const Path& file) {

@@ -45,7 +45,8 @@ class Driver {
   void Type(std::string_view text);
   void Press(EditKey key);
 
-  /// Moves the clock on from one due routine to the next, letting each request finish.
+  /// Moves the clock on from one due routine to the next, letting each request finish. Whenever the scene has changed,
+  /// at most once a frame, it counts as shown, as on a screen that nobody watches: no pixels are drawn.
   void Wait(Duration duration);
 
   std::vector<ScreenObject> Dump() { return DumpScreen(setup_.scene); }
@@ -57,8 +58,10 @@ class Driver {
 
  private:
   InputField& FocusedField();
+  void PresentFrameWhenDue();
 
   Setup setup_;
+  Duration nextFrame_{};
 };
 
 }  // namespace Halvenor

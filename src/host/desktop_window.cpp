@@ -112,6 +112,7 @@ void DesktopWindow::DrawWhenDue() {
   if (!WantsFrame() || now < nextFrame_) return;
   nextFrame_ = now + Duration(1s) / std::max(1, host_.application.Pacing().targetFrameRate);
   renderer_.Render(host_.scene.Draw());
+  host_.scene.NoteFramePresented();
 }
 
 }  // namespace Halvenor

@@ -175,10 +175,15 @@ SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& sta
       store_.Commit(envelope, sealed.guard);
       return {.succeeded = true};
     }
-    const auto backup = store_.CommitInPlaceOfUntrusted(envelope, *sealed.guard, clock_.UtcNowUnixSeconds());
+    const auto setAside = store_.CommitInPlaceOfUntrusted(envelope, *sealed.guard, clock_.UtcNowUnixSeconds());
+    if (!setAside) {
+      log_.Warning(Concat("Saved the running game in place of ", *inPlaceOfUntrusted, " [it was gone]"));
+      return {.succeeded = true};
+    }
     log_.Warning(Concat("Saved the running game in place of ", *inPlaceOfUntrusted, " [",
-                        backup ? Concat("kept in ", backup->string()) : "it was gone", ']'));
-    return {.succeeded = true};
+                        setAside->done ? "kept in " : "to be moved by the next read into ", setAside->backup.string(),
+                        ']'));
+    return {.succeeded = true, .setAsideInto = setAside->backup};
   } catch (const std::exception& error) {
     log_.Warning(Concat("Failed to write local save data: ", error.what()));
     return {.error = kSaveFailedMessage, .cause = error.what()};

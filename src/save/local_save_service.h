@@ -32,6 +32,9 @@ struct SaveWriteResult {
   std::string error;
   /// When the storage failed, its own words, for a host that can say more of them than `error` does.
   std::string cause;
+  /// When the save found its file untrusted and took its place: the backup that keeps that file, or is to once the
+  /// next read has moved it there. The player is yet to be told of it.
+  std::optional<Path> setAsideInto;
 };
 
 struct EncryptedPayloadResult {
@@ -74,11 +77,13 @@ class LocalSaveService {
   void DeleteLocalSave();
 
   /// The full path of the backup that keeps a save set aside, from the moment it is set aside until the player has
-  /// been told with `NoteBackupAnnounced`: a run that ends before that leaves the telling to the next.
+  /// been told with `NoteBackupAnnounced` and its files are all in it: a run that ends before both leaves the telling
+  /// to the next.
   std::optional<Path> UnannouncedBackup() { return store_.UnannouncedBackup(); }
-  void NoteBackupAnnounced() { store_.NoteBackupAnnounced(); }
-  /// At the start, before anything is loaded: finishes a set-aside that a run left half done.
-  void CompleteUnannouncedSetAside() { store_.CompleteUnannouncedSetAside(); }
+  /// False while the note stays, because the set-aside's files could not all be brought into the backup yet.
+  bool NoteBackupAnnounced() { return store_.NoteBackupAnnounced(); }
+  /// At the start, before anything is loaded: finishes a set-aside that a run left under way.
+  void FinishSetAside() { store_.FinishSetAside(); }
 
  private:
   SaveLoadResult LoadOrThrow();

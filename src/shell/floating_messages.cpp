@@ -1,5 +1,11 @@
 #include "shell/floating_messages.h"
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "uikit/label.h"
+#include "uikit/scene.h"
 #include "uikit/scene_object.h"
 
 namespace Halvenor {
@@ -18,7 +24,28 @@ void MakeRoom(const SceneObject& root) {
   }
 }
 
+bool IsShownUnder(const SceneObject& root, std::string_view message) {
+  if (!root.IsVisible()) return false;
+  return std::ranges::any_of(root.Children(), [&](const auto& instance) {
+    const auto* label = instance->template Get<Label>();
+    return instance->IsActive() && instance->Alpha() > 0 && label != nullptr && label->Text() == message;
+  });
+}
+
 }  // namespace
+
+bool FloatingMessages::Shows(std::string_view message) const {
+  return root_ != nullptr && IsShownUnder(*root_, message);
+}
+
+Subscription FloatingMessages::WhenSeen(std::string message, std::function<void()> seen) const {
+  if (template_ == nullptr || root_ == nullptr) return {};
+  auto waiting = std::make_shared<bool>(true);
+  return root_->GetScene().framePresented.Subscribe(
+      [root = root_, message = std::move(message), seen = std::move(seen), waiting] {
+        if (std::exchange(*waiting, false) && IsShownUnder(*root, message)) seen();
+      });
+}
 
 void FloatingMessages::ShowFloatingText(std::string_view message, Color textColor) const {
   if (template_ == nullptr || root_ == nullptr) return;

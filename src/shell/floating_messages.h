@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "base/event.h"
 #include "shell/floating_text.h"
 
 namespace Halvenor {
@@ -28,6 +31,13 @@ class FloatingMessages {
   void ShowOutcome(bool succeeded, std::string_view message) const {
     ShowFloatingText(message, OutcomeColor(succeeded));
   }
+
+  /// Whether a message on screen says `message`.
+  bool Shows(std::string_view message) const;
+
+  /// Calls `seen` once the next frame has reached the screen with `message` in it, and never should that frame come
+  /// without it, or no frame come at all. Dropping the subscription forgets it.
+  [[nodiscard]] Subscription WhenSeen(std::string message, std::function<void()> seen) const;
 
  private:
   SceneObject& GetFloatingText() const;

@@ -15,7 +15,6 @@ Routine<> RetryFailedSaveRoutine(GameSession& session) {
   for (bool done = false; !done;) {
     co_await Wait(kFailedSaveRetryInterval);
     done = !session.RetryFailedSave();
-    session.ShowSaveNotices();
   }
 }
 
@@ -73,18 +72,29 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
   return lastFailure_;
 }
 
-void GameSession::ShowSaveNotices() {
-  // Every set-aside in play comes with the running character written again, so a passing word is enough.
-  const std::optional<Path> backup = localSave.UnannouncedBackup();
-  if (!backup) return;
-  if (backup != backupToldInPassing_) screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
-  backupToldInPassing_ = backup;
-  localSave.NoteBackupAnnounced();
+void GameSession::TellOfUntoldSetAside() {
+  if (localSave.UnannouncedBackup()) TellInPassing();
+}
+
+void GameSession::NoteSetAsideTold() {
+  setAsideTold_ = true;
+  EndSetAsideNoteOnceTold();
+}
+
+void GameSession::TellInPassing() {
+  // Every set-aside in play comes with the running character written again, so a passing word is enough. Until it has
+  // been seen, the next start tells of the backup in its window.
+  setAsideTold_ = false;
+  screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
+  passingWordSeen_ = screen.messages.WhenSeen(std::string(kSaveSetAsideMessage), [this] { NoteSetAsideTold(); });
+}
+
+void GameSession::EndSetAsideNoteOnceTold() {
+  if (setAsideTold_ && localSave.NoteBackupAnnounced()) setAsideTold_ = false;
 }
 
 void GameSession::Record(const SaveWriteResult& result) {
   RecordSave(result);
-  ShowSaveNotices();
   if (lastFailure_ && !routines.saveRetry.Running()) routines.saveRetry = Start(RetryFailedSaveRoutine(*this));
 }
 
@@ -93,6 +103,12 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   lastFailure_.reset();
   // Only a named character that may be played is saved at all.
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
+  // A save may also have brought into its backup the files of a set-aside that the player has read of.
+  if (result.setAsideInto) {
+    TellInPassing();
+  } else {
+    EndSetAsideNoteOnceTold();
+  }
   if (result.succeeded) saveWritten.Raise();
 }
 

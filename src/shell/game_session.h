@@ -82,8 +82,8 @@ class GameSession {
   bool CanUseGameplay() const;
 
   /// The one local save. A failure is shown to the player as well as returned, and the save is tried again every few
-  /// seconds until one succeeds, so that room on the disk that comes back loses nothing. A save that had to be set
-  /// aside is announced.
+  /// seconds until one succeeds, so that room on the disk that comes back loses nothing. Each save that had to be set
+  /// aside is told of in passing.
   SaveWriteResult SaveCurrentState();
 
   /// The same save path for an upload, which reports its failures itself, and its read of the file: a read that finds
@@ -94,9 +94,11 @@ class GameSession {
   /// still left to try.
   std::optional<SaveWriteResult> RetryFailedSave();
 
-  /// Tells the player, in passing, that the save on the disk could not be trusted and is now in a backup, which then
-  /// counts as told.
-  void ShowSaveNotices();
+  /// Tells the player in passing of a save that an earlier run set aside, where no window can.
+  void TellOfUntoldSetAside();
+  /// The player has read of the last save set aside. Its note ends as soon as its files are all in the backup: at
+  /// once, or after a later save.
+  void NoteSetAsideTold();
 
   /// True right after a save, when the player is probably in the middle of something.
   bool IsLocalSaveUploadQuietPeriodActive() const;
@@ -120,14 +122,19 @@ class GameSession {
   RoutineHandle Start(Routine<> routine) { return routines.scope.Start(std::move(routine)); }
 
  private:
-  /// Records the outcome, tells of a save set aside, and keeps trying a failed save.
+  /// Records the outcome, and keeps trying a failed save.
   void Record(const SaveWriteResult& result);
+  /// Records the outcome, and tells of a save set aside.
   void RecordSave(const SaveWriteResult& result);
+  /// Floats the word that a save was set aside. It counts as told once a frame that shows it reaches the screen.
+  void TellInPassing();
+  void EndSetAsideNoteOnceTold();
 
   std::optional<Duration> lastLocalSaveRealtime_;
   std::optional<SaveWriteResult> lastFailure_;
-  /// A backup that a floating message told of, so that a note that could not be ended is not told again.
-  std::optional<Path> backupToldInPassing_;
+  /// Whether the player has read of the last save set aside while its note still stands.
+  bool setAsideTold_ = false;
+  Subscription passingWordSeen_;
 };
 
 }  // namespace Halvenor

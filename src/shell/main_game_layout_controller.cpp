@@ -47,7 +47,7 @@ void MainGameLayoutController::OnEnable() {
   if (setAsideNotice_ != SetAsideNotice::None) return;
   // A save that an earlier run set aside but never told of comes before everything else.
   if (!initialized_) {
-    session_.localSave.CompleteUnannouncedSetAside();
+    session_.localSave.FinishSetAside();
     if (ShowSaveSetAside(SetAsideNotice::BeforeConsent)) return;
   }
   PassPrivacyGate();
@@ -160,7 +160,7 @@ void MainGameLayoutController::InitializePlayerState() {
   // A returning player who saw a new character at once would take the old one for lost, and name another.
   if (ShowSaveSetAside(SetAsideNotice::AfterLoad)) return;
   ShowWhatTheLoadDecided();
-  session_.ShowSaveNotices();
+  session_.TellOfUntoldSetAside();
 }
 
 void MainGameLayoutController::ShowWhatTheLoadDecided() {
@@ -193,7 +193,7 @@ bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
 void MainGameLayoutController::HandleSaveSetAsideConfirmed() {
   session_.screen.saveSetAsideDialog->Hide();
   // Only now: a run that ends while the window is open shows it again at the next start.
-  session_.localSave.NoteBackupAnnounced();
+  session_.NoteSetAsideTold();
   switch (std::exchange(setAsideNotice_, SetAsideNotice::None)) {
     case SetAsideNotice::BeforeConsent:
       PassPrivacyGate();

@@ -71,4 +71,9 @@ DrawList Scene::Draw() {
   return list;
 }
 
+void Scene::NoteFramePresented() {
+  needsDraw_ = false;
+  framePresented.Raise();
+}
+
 }  // namespace Halvenor

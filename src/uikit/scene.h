@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/event.h"
 #include "platform/clock.h"
 #include "platform/scheduler.h"
 #include "uikit/draw_list.h"
@@ -35,6 +36,10 @@ class Scene {
   /// The frontmost object that catches the pointer at `point`, or null.
   SceneObject* HitTest(Vec2 point);
   DrawList Draw();
+  /// A host calls this once the scene as it stands has reached the screen, drawn or, on a host without one, not: only
+  /// then has the player had a chance to see it. Raises `framePresented`.
+  void NoteFramePresented();
+  Event<> framePresented;
   /// A host calls this between events, when no handler can be using them.
   void FreeDestroyedObjects() { destroyed_.clear(); }
 

@@ -570,7 +570,7 @@ TEST(SaveStore, AnOrdinaryCommitMovesNothingIntoABackupThatANoteNamesInVain) {
   }
 }
 
-TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneAndNothingElse) {
+TEST(SaveStore, FinishesASetAsideThatARunLeftUnderWayAndNothingElse) {
   FakeFileSystem files;
   FakePreferences preferences;
   FakeLog log;
@@ -580,25 +580,31 @@ TEST(SaveStore, CompletesASetAsideThatARunLeftHalfDoneAndNothingElse) {
   files.Put(save, "save");
   files.Put(guard, "guard");
   const Path backup = store.MoveToBackup(0);
+  const auto leaveUnderWay = [&] {
+    preferences.SetString("Halvenor.LocalSave.SetAsideUnderWay.v1", backup.filename().string());
+    preferences.SetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1", "mirror");
+  };
 
-  // Put back, as a run leaves them that stopped once it had noted the backup that keeps them.
+  // Put back, as a run leaves them that stopped once it had noted the set-aside under way.
   files.Put(save, "save");
   files.Put(guard, "guard");
-  preferences.SetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1", "mirror");
-  store.CompleteUnannouncedSetAside();
+  leaveUnderWay();
+  store.FinishSetAside();
   EXPECT_FALSE(files.Exists(save));
   EXPECT_FALSE(files.Exists(guard));
   EXPECT_EQ(preferences.GetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1"), std::nullopt);
   EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / backup);
 
-  // Files the backup does not keep stay, and so does everything once the player has been told.
+  // Files the backup does not keep stay, with their mirror, and so does everything once the set-aside is over.
   files.Put(save, "another save");
-  store.CompleteUnannouncedSetAside();
+  leaveUnderWay();
+  store.FinishSetAside();
   EXPECT_TRUE(files.Exists(save));
-  store.NoteBackupAnnounced();
+  EXPECT_EQ(preferences.GetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1"), "mirror");
   files.Put(save, "save");
-  store.CompleteUnannouncedSetAside();
+  store.FinishSetAside();
   EXPECT_TRUE(files.Exists(save));
+  EXPECT_TRUE(store.NoteBackupAnnounced());
   EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
 }
 
