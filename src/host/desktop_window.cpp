@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
+#include "base/text.h"
 #include "host/host_error.h"
 #include "host/render_driver.h"
 
@@ -21,7 +23,8 @@ constexpr Duration kPollInterval = 10ms;
 /// A signal that another thread receives, or the end of the machine's sleep, is noticed within this.
 constexpr Duration kLongestSleep = 1s;
 
-constexpr const char* kNoDisplay = "cannot open a display; start the game from a graphical desktop";
+constexpr std::string_view kNoDisplay = "cannot open a display";
+constexpr std::string_view kFromTheDesktop = "; start the game from a graphical desktop";
 
 bool HasDisplayAddress() {
   return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr ||
@@ -43,7 +46,7 @@ SdlHandle<SDL_Window> OpenWindow(const std::string& title) {
 }  // namespace
 
 DesktopWindow::Video::Video() {
-  if (!HasDisplayAddress()) throw HostError(kNoDisplay);
+  if (!HasDisplayAddress()) throw HostError(Concat(kNoDisplay, kFromTheDesktop));
   // Left to itself SDL falls back to a driver that shows nothing, and the game would run unseen.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -52,7 +55,8 @@ DesktopWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Video alone: with a joystick subsystem, SDL's wait for events would poll.
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(kNoDisplay);
+  // The window system's own words, for whoever reads the log to learn why.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(Concat(kNoDisplay, " (", SDL_GetError(), ')', kFromTheDesktop));
   AvoidEmulatedOpenGl();
   SDL_StopTextInput();
 }

@@ -37,7 +37,8 @@ click() { point "$1" "$2" && xdotool click 1; }
 touch "$work/out"
 echo '<fontconfig/>' >"$work/no-fonts.conf"
 expect_refusal display "$work/data"
-DISPLAY=:9999 expect_refusal display "$work/data"
+# With the window system's own reason beside the game's.
+DISPLAY=:9999 expect_refusal 'cannot open a display (.\+); start' "$work/data"
 FONTCONFIG_FILE=$work/no-fonts.conf expect_refusal font "$work/data"
 expect_refusal 'cannot write' "$work/out/data"
 
