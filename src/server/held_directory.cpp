@@ -17,20 +17,20 @@ namespace {
 constexpr std::string_view kDescriptorLinks = "/proc/self/fd/";
 
 sqlite3_vfs& UnixVfs() {
-  static sqlite3_vfs* const unix = [] {
+  static sqlite3_vfs* const layer = [] {
     sqlite3_vfs* found = sqlite3_vfs_find("unix");
     if (found == nullptr) throw std::runtime_error("SQLite has no unix file layer");
     return found;
   }();
-  return *unix;
+  return *layer;
 }
 
 /// Gives a descriptor's name back as it is. The unix layer would make it absolute and follow each link in it, which
 /// turns it back into the directory's own path, long as that may be. Any other name goes to the unix layer.
 int KeepDescriptorNames(sqlite3_vfs* /*vfs*/, const char* name, int size, char* fullName) {
   const std::string_view given(name);
-  sqlite3_vfs& unix = UnixVfs();
-  if (!given.starts_with(kDescriptorLinks)) return unix.xFullPathname(&unix, name, size, fullName);
+  sqlite3_vfs& layer = UnixVfs();
+  if (!given.starts_with(kDescriptorLinks)) return layer.xFullPathname(&layer, name, size, fullName);
   if (std::cmp_greater_equal(given.size(), size)) return SQLITE_CANTOPEN;
   given.copy(fullName, given.size());
   fullName[given.size()] = '\0';
