@@ -13,6 +13,7 @@
 #include "base/text.h"
 #include "platform/entropy.h"
 #include "platform/json.h"
+#include "server/held_directory.h"
 
 namespace Halvenor {
 namespace {
@@ -60,21 +61,22 @@ void CreatePrivateDirectory(const Path& directory) {
   CreatePrivateDirectory(directory);
 }
 
-/// Makes the database's `directory` its owner's alone, creating it when it is missing: whoever may write to it could
-/// replace the database. As with the file, a directory of another owner keeps its mode.
-void KeepDirectoryPrivate(const Path& directory) {
-  CreatePrivateDirectory(directory);
+/// Makes the database's `directory` its owner's alone: whoever may write to it could replace the database. As with the
+/// file, a directory of another owner keeps its mode.
+void KeepDirectoryPrivate(const HeldDirectory& directory) {
   struct stat status{};
-  if (stat(directory.c_str(), &status) != 0) ThrowFor("inspect", directory);
-  if (S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU)
-    chmod(directory.c_str(), S_IRWXU);
+  if (fstat(directory.Descriptor(), &status) != 0) ThrowFor("inspect", directory.Location());
+  // The descriptor only holds the directory, so the mode is changed through its name.
+  if (status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU) chmod(directory.Name().c_str(), S_IRWXU);
 }
 
-/// Makes `file` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file for an
-/// empty database, and gives its journals the database's mode.
-void KeepPrivate(const Path& file) {
-  const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) ThrowFor("open", file);
+/// Makes the file `name` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file
+/// for an empty database, and gives its journals the database's mode.
+void KeepPrivate(const HeldDirectory& directory, const std::string& name) {
+  // SQLite would not open a link either.
+  const int descriptor =
+      openat(directory.Descriptor(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) ThrowFor("open", directory.Location() / name);
   // An older server made it readable by all. A file of another owner keeps its mode, and SQLite then tells if it
   // cannot use it.
   fchmod(descriptor, S_IRUSR | S_IWUSR);
@@ -89,23 +91,32 @@ std::optional<Record> ReadRecord(const std::optional<std::string>& json) {
 }  // namespace
 
 void ServerStore::Transact(const Path& file, Log& log, const std::function<void(ServerStore&)>& work) {
+  CreatePrivateDirectory(file.parent_path());
+  const HeldDirectory directory(file.parent_path());
+  KeepDirectoryPrivate(directory);
+  const std::string name = file.filename();
   try {
-    TransactOnce(file, work);
+    TransactOnce(directory, name, work);
   } catch (const SQLite::Exception& error) {
     if (error.getErrorCode() != SQLITE_CORRUPT && error.getErrorCode() != SQLITE_NOTADB) throw;
     // The players' own saves refill an empty database, whereas a damaged one would shut them out for good.
-    const Path keptAs = Concat(file.string(), ".damaged-", NewGuid());
-    std::filesystem::rename(file, keptAs);
-    log.Warning(Concat("The server's database is damaged and was set aside as ", keptAs.string(), "."));
-    TransactOnce(file, work);
+    const std::string keptName = Concat(name, ".damaged-", NewGuid());
+    if (renameat(directory.Descriptor(), name.c_str(), directory.Descriptor(), keptName.c_str()) != 0) {
+      ThrowFor("set aside", file);
+    }
+    log.Warning(Concat("The server's database is damaged and was set aside as ",
+                       (file.parent_path() / keptName).string(), "."));
+    TransactOnce(directory, name, work);
   }
 }
 
-void ServerStore::TransactOnce(const Path& file, const std::function<void(ServerStore&)>& work) {
-  KeepDirectoryPrivate(file.parent_path());
-  KeepPrivate(file);
-  // Opening costs little beside a request, and an idle server then holds neither a file nor a page cache.
-  SQLite::Database database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMilliseconds);
+void ServerStore::TransactOnce(const HeldDirectory& directory, const std::string& name,
+                               const std::function<void(ServerStore&)>& work) {
+  KeepPrivate(directory, name);
+  // Opening costs little beside a request, and an idle server then holds neither a file nor a page cache. The
+  // connection closes before the directory is let go, as its short name asks.
+  SQLite::Database database(directory.SqliteName(name), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                            kBusyTimeoutMilliseconds, HeldDirectory::SqliteVfs());
   database.exec("PRAGMA synchronous = EXTRA");
   SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
   if (database.execAndGet("PRAGMA user_version").getInt() == 0) database.exec(kSchema);

@@ -16,6 +16,8 @@ class Database;
 
 namespace Halvenor {
 
+class HeldDirectory;
+
 /// A save as one device holds it.
 struct SaveIdentity {
   std::string saveCode;
@@ -62,7 +64,8 @@ class ServerStore {
  private:
   explicit ServerStore(SQLite::Database& database) : database_(database) {}
 
-  static void TransactOnce(const Path& file, const std::function<void(ServerStore&)>& work);
+  static void TransactOnce(const HeldDirectory& directory, const std::string& name,
+                           const std::function<void(ServerStore&)>& work);
 
   SQLite::Database& database_;
 };

@@ -97,6 +97,45 @@ TEST_F(LocalServerTest, KeepsItsFilesToTheUser) {
               testing::ElementsAre(testing::Pair(name, kPrivate), testing::Pair(name + ".damaged-", kPrivate)));
 }
 
+/// A new directory under `root` whose path is longer than `bytes`, in folders with Chinese names as long as a name may
+/// be: 85 characters of three bytes.
+Path DeepDirectoryIn(const Path& root, std::size_t bytes) {
+  std::string name;
+  for (int part = 0; part < 17; ++part) name += "青岚渺境云";
+  Path directory = root;
+  while (directory.native().size() <= bytes) directory /= name;
+  return directory;
+}
+
+TEST(LocalServer, ServesAndKeepsItsFilesToTheUserInADeepDirectory) {
+  using enum std::filesystem::perms;
+  constexpr auto kPrivate = owner_read | owner_write;
+  const TemporaryDirectory root;
+  const Path data = DeepDirectoryIn(root.Root(), 1600);
+  const ManualClock clock;
+  FakeLog log;
+  const LocalServer server({.dataDirectory = data}, clock, log);
+
+  ConnectedDevice player(server.Url());
+  ConnectedDevice other(server.Url());
+  player.state.crystals = 777;
+  ASSERT_TRUE(player.Upload().success);
+  ASSERT_TRUE(player.SetPassword("云深不知处").success);
+  ASSERT_TRUE(other.Restore(player.SaveCode(), "云深不知处").success);
+  EXPECT_EQ(other.state.crystals, 777);
+
+  for (Path made = data; made != root.Root(); made = made.parent_path()) {
+    EXPECT_EQ(std::filesystem::status(made).permissions(), owner_all);
+  }
+  const std::string name(kServerDatabaseFileName);
+  EXPECT_THAT(ModesIn(data), testing::ElementsAre(testing::Pair(name, kPrivate)));
+  ServerStore::Transact(data / name, log, [&](ServerStore& store) {
+    store.SetReplaced({player.SaveCode(), "device"}, true);
+    EXPECT_EQ(ModesIn(data).at(name + "-journal"), kPrivate);
+  });
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST(LocalServer, RefusesAPortThatIsTaken) {
   const TemporaryDirectory directory;
   const ManualClock clock;
