@@ -1,6 +1,7 @@
 #include "support/fake_file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Halvenor {
 
@@ -16,7 +17,7 @@ std::string FakeFileSystem::Read(const Path& file) {
 }
 
 void FakeFileSystem::Write(const Path& file, std::string_view contents) {
-  if (fault_ == Fault::ForGood && Faulted()) throw StorageError("stopped");
+  if (fault_ == Fault::ForGood && faults_ > 0) throw StorageError("stopped");
   const bool fails = NextOperationFails() || failWrites;
   if (!directories_.contains(file.parent_path())) throw StorageError("no such directory");
   if (!names_.contains(file)) {
@@ -90,14 +91,16 @@ std::map<Path, std::string> FakeFileSystem::Files() const {
   return files;
 }
 
-void FakeFileSystem::FailAfter(int count) {
-  fault_ = Fault::Once;
-  operationsLeft_ = count;
+void FakeFileSystem::FailOperations(std::set<int> numbers) {
+  fault_ = Fault::Listed;
+  failing_ = std::move(numbers);
+  operation_ = 0;
+  faults_ = 0;
 }
 
 void FakeFileSystem::StopAfter(int count) {
+  FailOperations({count});
   fault_ = Fault::ForGood;
-  operationsLeft_ = count;
 }
 
 void FakeFileSystem::CutPower(std::uint64_t survivors) {
@@ -117,8 +120,10 @@ void FakeFileSystem::Change::ApplyTo(Names& names) const {
 
 bool FakeFileSystem::NextOperationFails() {
   if (fault_ == Fault::None) return false;
-  --operationsLeft_;
-  return fault_ == Fault::Once ? operationsLeft_ == -1 : operationsLeft_ < 0;
+  const int number = operation_++;
+  const bool fails = fault_ == Fault::ForGood ? number >= *failing_.begin() : failing_.contains(number);
+  if (fails) ++faults_;
+  return fails;
 }
 
 void FakeFileSystem::BeginOperation() {

@@ -35,13 +35,19 @@ class FakeFileSystem final : public FileSystem {
   std::map<Path, std::string> Files() const;
 
   /// Fails one operation, after `count` more have succeeded. A write that fails leaves half of its contents.
-  void FailAfter(int count);
+  void FailAfter(int count) { FailOperations({count}); }
 
-  /// Like `FailAfter`, but every later operation fails too, as if the program or the machine had stopped there.
+  /// Fails the operations of these numbers, counting the next one as 0.
+  void FailOperations(std::set<int> numbers);
+
+  /// Fails every operation from the one after `count` more on, as if the program or the machine had stopped there.
   void StopAfter(int count);
 
-  /// Whether the fault that was asked for has happened.
-  bool Faulted() const { return fault_ != Fault::None && operationsLeft_ < 0; }
+  /// How many operations failed as asked.
+  int Faults() const { return faults_; }
+
+  /// Whether every fault that was asked for has happened.
+  bool Faulted() const { return fault_ != Fault::None && faults_ > 0 && faults_ >= static_cast<int>(failing_.size()); }
 
   /// Ends the fault and loses nothing, as a restart after a kill.
   void Resume() { fault_ = Fault::None; }
@@ -53,7 +59,7 @@ class FakeFileSystem final : public FileSystem {
   void CutPower(std::uint64_t survivors = 0);
 
  private:
-  enum class Fault { None, Once, ForGood };
+  enum class Fault { None, Listed, ForGood };
 
   /// Each name's position in `contents_`.
   using Names = std::map<Path, std::size_t>;
@@ -78,7 +84,10 @@ class FakeFileSystem final : public FileSystem {
   Names durableNames_;
   std::vector<Change> unsynced_;
   Fault fault_ = Fault::None;
-  int operationsLeft_ = 0;
+  /// The operations that fail, or with `ForGood` the first of them, and the number of the next.
+  std::set<int> failing_;
+  int operation_ = 0;
+  int faults_ = 0;
 };
 
 /// Every way in which the next start can find `disk`: after a kill, and after a power cut that spared any choice of the
