@@ -1,6 +1,6 @@
 #include <set>
 
-#include "app/connected_game.h"
+#include "app/set_aside_rig.h"
 #include "host/data_directory.h"
 #include "host/disk_file_system.h"
 #include "online/protocol.h"
@@ -12,16 +12,6 @@ namespace Halvenor {
 namespace {
 
 using testing::HasSubstr;
-
-/// A champion that the test can tell from the others.
-PlayerState Marked(std::int64_t crystals) {
-  PlayerState player = Champion();
-  player.crystals = crystals;
-  return player;
-}
-
-constexpr std::string_view kSetAsideWindow = "SaveSetAsideDialog";
-constexpr std::string_view kSetAsideConfirm = "SaveSetAsideDialog/Panel/ConfirmButton";
 
 /// Opens 设置, writes in `input` and presses `button`.
 void Submit(ConnectedGame& running, std::string_view input, std::string_view button) {
@@ -126,18 +116,6 @@ TEST_F(Journey, AnEarlierProductsSaveIsTakenBesideThePlayersOwnFoldersButNotOnce
   EXPECT_FALSE(std::filesystem::exists(data / kSaveFileName));
 }
 
-/// The game's backups in `directory`, with what each holds.
-std::map<std::string, std::set<std::string>> GameBackups(const Path& directory) {
-  std::map<std::string, std::set<std::string>> backups;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    const std::string name = entry.path().filename().string();
-    if (!IsBackupName(name)) continue;
-    for (const auto& file : std::filesystem::directory_iterator(entry))
-      backups[name].insert(DiskFileSystem().Read(file));
-  }
-  return backups;
-}
-
 TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
   Start(Champion());
   const Path save = directory.Root() / kSaveFileName;
@@ -176,12 +154,6 @@ TEST_F(Journey, WhatIsSetAsideStaysWholeAndThePlayerIsToldOnce) {
   Start();
   EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
   EXPECT_EQ(GameBackups(directory.Root()).size(), 2U);
-}
-
-/// The one backup of the game in `directory`.
-Path OnlyBackup(const Path& directory) {
-  const auto backups = GameBackups(directory);
-  return backups.size() == 1 ? directory / backups.begin()->first : Path();
 }
 
 /// Leaves the device with a save whose guard file is gone.
@@ -266,122 +238,6 @@ TEST_F(Journey, ASaveSetAsideAtStartIsToldInAWindowThatWaitsAndSaysWhereItIs) {
     Start();
     EXPECT_FALSE(game->Shows(kSaveSetAsideMessage));
     EXPECT_EQ(OnlyBackup(directory.Root()), backup);
-  }
-}
-
-/// What the next two starts on a disk show, with 确定 pressed in each window, and the power cut between them.
-struct NextTwoStarts {
-  int windows = 0;
-  /// Whether the first start, past its window, plays on with the character of `name` at `realm`, and the second too.
-  bool kept = false;
-  bool keptAgain = false;
-  bool asksForName = false;
-  /// The game's backups left on the disk at the end, empty ones too, and the files in them.
-  std::size_t backups = 0;
-  std::set<std::string> backedUp;
-};
-
-NextTwoStarts StartTwice(Journey& journey, FakeFileSystem disk, std::string_view name, int realm) {
-  NextTwoStarts next;
-  for (int start = 0; start < 2; ++start) {
-    // What the first start did must hold without the names it never synced.
-    if (start > 0) disk.CutPower();
-    journey.Start(std::nullopt, &disk);
-    ConnectedGame& game = *journey.game;
-    if (game.IsVisible(kSetAsideWindow)) {
-      ++next.windows;
-      game.Play({kSetAsideConfirm});
-    }
-    const bool plays =
-        game.IsVisible("ProfilePanel") && game.TextAt("NameInfo") == name && game.Saved().realm.index == realm;
-    (start == 0 ? next.kept : next.keptAgain) = plays;
-    if (start == 0) next.asksForName = game.IsVisible("CreateNameDialog");
-  }
-  journey.game.reset();
-  for (const auto& [file, contents] : disk.Files()) {
-    if (IsBackupName(file.parent_path().filename().string())) next.backedUp.insert(contents);
-  }
-  next.backups = std::ranges::count_if(disk.List(journey.directory.Root()),
-                                       [](const Path& entry) { return IsBackupName(entry.filename().string()); });
-  return next;
-}
-
-/// Runs `play` on a copy of `prepared` that stops for good after each count of file operations in turn, ends the run
-/// there, and hands `check` each way in which the next start can find the disk, with what the next two starts show.
-void AtEveryStop(
-    Journey& journey, const FakeFileSystem& prepared, std::string_view name, int realm,
-    const std::function<void(FakeFileSystem& disk, int count)>& play,
-    const std::function<void(const FakeFileSystem& aftermath, const NextTwoStarts& next, bool stopped)>& check) {
-  // Most stops leave one of a few disks, and a start is slow.
-  std::map<std::map<Path, std::string>, NextTwoStarts> starts;
-  for (int count = 0; !testing::Test::HasFailure(); ++count) {
-    SCOPED_TRACE(Concat("stopping after ", count));
-    FakeFileSystem disk = prepared;
-    play(disk, count);
-    journey.game->Kill();
-    journey.game.reset();
-    for (const FakeFileSystem& aftermath : Aftermaths(disk)) {
-      auto [next, isNew] = starts.try_emplace(aftermath.Files());
-      if (isNew) next->second = StartTwice(journey, aftermath, name, realm);
-      check(aftermath, next->second, disk.Faulted());
-    }
-    if (!disk.Faulted()) break;
-  }
-}
-
-TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldOnceWhereverTheRunStops) {
-  const Path guard = directory.Root() / kGuardFileName;
-  const Path preferences = directory.Root() / FilePreferences::kFileName;
-  // While the game runs, the guard vanishes or is spoilt, and the next action's save finds its save untrusted.
-  const std::pair<const char*, void (*)(FakeFileSystem&, const Path&)> spoils[]{
-      {"removed",
-       [](FakeFileSystem& disk, const Path& file) {
-         disk.Remove(file);
-         disk.SyncDirectory(file.parent_path());
-       }},
-      {"damaged", [](FakeFileSystem& disk, const Path& file) { disk.Put(file, "{}"); }},
-  };
-  for (const auto& [how, spoil] : spoils) {
-    SCOPED_TRACE(how);
-    FakeFileSystem prepared;
-    Start(NewPlayer(), &prepared);
-    const std::string name = game->TextAt("NameInfo");
-    const int realm = game->Saved().realm.index + 1;
-    game.reset();
-    prepared.CutPower(~std::uint64_t{0});
-    const std::string untrusted = prepared.Read(directory.Root() / kSaveFileName);
-
-    int kept = 0;
-    bool toldInPassing = false;
-    std::string preferencesAtStop;
-    AtEveryStop(
-        *this, prepared, name, realm,
-        [&](FakeFileSystem& disk, int count) {
-          Start(std::nullopt, &disk);
-          spoil(disk, guard);
-          preferencesAtStop = disk.Read(preferences);
-          disk.StopAfter(count);
-          game->Play({"AscendButton"});
-          toldInPassing = game->Shows(kSaveSetAsideMessage);
-        },
-        [&](const FakeFileSystem& aftermath, const NextTwoStarts& next, bool stopped) {
-          // Once: in passing, or in the window of the next start, which a run that went on to its end leaves none.
-          EXPECT_LE(next.windows, stopped ? 1 : 0);
-          EXPECT_TRUE(toldInPassing || next.windows == 1);
-          EXPECT_EQ(next.backups, 1U);
-          EXPECT_TRUE(next.backedUp.contains(untrusted));
-          if (next.kept) {
-            ++kept;
-            EXPECT_TRUE(next.keptAgain);
-            return;
-          }
-          // Only a run that stopped before the preferences decided the new save may lose it: the directory is then as
-          // the game found it, and the next start sets the untrusted save aside and tells of it.
-          EXPECT_EQ(aftermath.Files().at(preferences), preferencesAtStop);
-          EXPECT_TRUE(next.asksForName);
-          EXPECT_EQ(next.windows, 1);
-        });
-    EXPECT_GT(kept, 0);
   }
 }
 
