@@ -1,6 +1,9 @@
+#include <cstdlib>
 #include <ctime>
+#include <iostream>
 
 #include "app/set_aside_rig.h"
+#include "uikit/label.h"
 
 namespace Halvenor {
 namespace {
@@ -197,6 +200,128 @@ TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
   EXPECT_EQ(game->Saved().crystals, 33);
   EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
 }
+
+/// What a run of the game did on a disk that failed some of its operations, and what the starts that follow made of it.
+struct Outcome {
+  int faults = 0;
+  /// Whether a frame that showed the passing word reached the screen.
+  bool seen = false;
+  /// The windows that told of a backup, at the next start and at one after it.
+  int windows = 0;
+  /// Whether one of those starts played on with the character, and the last with both of the run's ascents.
+  bool kept = false;
+  bool keptWhole = false;
+  /// Whether the bytes of the save that was refused stayed on the disk, in place or in a backup, all along.
+  bool refusedKept = false;
+};
+
+/// What a start on a disk shows: its window, and whether it plays on with the character, and at which realm.
+struct StartShows {
+  int windows = 0;
+  bool plays = false;
+  int realm = 0;
+};
+
+/// While the game runs, the guard vanishes. A fault or two in what follows stops nothing: the game is played on, as a
+/// player would, and started again twice.
+class SetAsideFaults : public SetAsideInPlay, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kShards = 8;
+
+  void SetUp() override {
+    Start(Ascending(34), &prepared_);
+    realm_ = game->Saved().realm.index;
+    game.reset();
+    prepared_.CutPower(~std::uint64_t{0});
+  }
+
+  /// Sets the save aside with the next 升境 and ascends once more, quits, and starts the game again, with the
+  /// operations of `faults` failing, counted from that first 升境. Then starts it once more without a fault.
+  Outcome PlayWithFaults(const std::set<int>& faults) {
+    FakeFileSystem disk = prepared_;
+    Start(std::nullopt, &disk);
+    disk.Remove(guard);
+    disk.SyncDirectory(guard.parent_path());
+    const std::string refused = disk.Read(save);
+    Outcome outcome;
+    const SceneObject& messages = game->driver.Find("FloatingTextRoot");
+    const Subscription watching = game->scene.framePresented.Subscribe([&] {
+      for (const auto& message : messages.Children()) {
+        const auto* label = message->Get<Label>();
+        outcome.seen |= message->IsActive() && label != nullptr && label->Text() == kSaveSetAsideMessage;
+      }
+    });
+
+    disk.FailOperations(faults);
+    game->Play({"AscendButton"});
+    // Long enough for a failed save to be tried again.
+    game->Wait(6s);
+    game->Play({"AscendButton"});
+    game->Wait(6s);
+    game.reset();
+    const StartShows next = ShowsAtStart(disk);
+    outcome.faults = disk.Faults();
+    disk.Resume();
+    outcome.refusedKept = Holds(disk, refused);
+
+    const auto [last, isNew] = lastStarts_.try_emplace(disk.Files());
+    if (isNew) last->second = ShowsAtStart(disk);
+    outcome.refusedKept &= Holds(disk, refused);
+    outcome.windows = next.windows + last->second.windows;
+    outcome.kept = next.plays || last->second.plays;
+    outcome.keptWhole = last->second.plays && last->second.realm == realm_ + 2;
+    return outcome;
+  }
+
+ private:
+  StartShows ShowsAtStart(FakeFileSystem& disk) {
+    StartShows shows;
+    Start(std::nullopt, &disk);
+    if (game->IsVisible(kSetAsideWindow)) {
+      ++shows.windows;
+      game->Play({kSetAsideConfirm});
+    }
+    shows.plays = game->IsVisible("ProfilePanel") && game->TextAt("NameInfo") == "青岚";
+    if (shows.plays) shows.realm = game->Saved().realm.index;
+    game.reset();
+    return shows;
+  }
+
+  static bool Holds(const FakeFileSystem& disk, const std::string& contents) {
+    return std::ranges::any_of(disk.Files(), [&](const auto& file) { return file.second == contents; });
+  }
+
+  FakeFileSystem prepared_;
+  int realm_ = 0;
+  std::map<std::map<Path, std::string>, StartShows> lastStarts_;
+};
+
+// Every first fault, and with it every later one, in shards that can run side by side.
+TEST_P(SetAsideFaults, NoOneOrTwoStorageErrorsDeleteTheSaveThatWasRefusedAndEachSetAsideIsTold) {
+  std::map<std::string, int> counts;
+  const auto check = [&](const Outcome& outcome) {
+    EXPECT_TRUE(outcome.refusedKept);
+    EXPECT_TRUE(outcome.seen || outcome.windows > 0);
+    EXPECT_LE(outcome.windows, 1);
+    ++counts[Concat(outcome.faults, " faults: ", outcome.keptWhole ? "kept whole" : outcome.kept ? "kept" : "lost",
+                    ", ", outcome.seen ? "seen" : "unseen", ", windows ", outcome.windows)];
+  };
+  for (int first = GetParam(); !HasFailure(); first += kShards) {
+    SCOPED_TRACE(Concat("failing operation ", first));
+    const Outcome single = PlayWithFaults({first});
+    if (single.faults == 0) break;
+    check(single);
+    for (int second = first + 1; !HasFailure(); ++second) {
+      SCOPED_TRACE(Concat("and operation ", second));
+      const Outcome paired = PlayWithFaults({first, second});
+      if (paired.faults < 2) break;
+      check(paired);
+    }
+  }
+  for (const auto& [what, count] : counts) std::cout << what << ": " << count << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SetAsideFaults, testing::Range(0, 8));
 
 TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldOnceWhereverTheRunStops) {
   const Path guard = directory.Root() / kGuardFileName;
