@@ -2,21 +2,12 @@
 
 #include "app/connected_game.h"
 #include "save/save_store.h"
+#include "support/deep_directory.h"
 
 namespace Halvenor {
 namespace {
 
 constexpr std::string_view kSettingsStatus = "SettingsDialog/Panel/StatusText";
-
-/// A new directory under `root` whose path is longer than `bytes`, in folders with Chinese names as long as a name may
-/// be: 85 characters of three bytes.
-Path DeepDirectoryIn(const Path& root, std::size_t bytes) {
-  std::string name;
-  for (int part = 0; part < 17; ++part) name += "青岚渺境云";
-  Path directory = root;
-  while (directory.native().size() <= bytes) directory /= name;
-  return directory;
-}
 
 /// A server whose database is in a directory deeper than 1,600 bytes, which is a game's data directory as well.
 struct DeepDataDirectory : testing::Test {
