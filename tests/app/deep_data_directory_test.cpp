@@ -1,50 +1,28 @@
-#include <cstdlib>
-
 #include "app/connected_game.h"
 #include "save/save_store.h"
+#include "support/deep_directory.h"
 
 namespace Halvenor {
 namespace {
 
 constexpr std::string_view kSettingsStatus = "SettingsDialog/Panel/StatusText";
 
-/// A new directory under `root` whose path is longer than `bytes`, in folders with Chinese names as long as a name may
-/// be: 85 characters of three bytes.
-Path DeepDirectoryIn(const Path& root, std::size_t bytes) {
-  std::string name;
-  for (int part = 0; part < 17; ++part) name += "青岚渺境云";
-  Path directory = root;
-  while (directory.native().size() <= bytes) directory /= name;
-  return directory;
-}
-
 /// A server whose database is in a directory deeper than 1,600 bytes, which is a game's data directory as well.
 struct DeepDataDirectory : testing::Test {
-  DeepDataDirectory() {
-    std::filesystem::create_directories(deep);
-    // A test server keeps its database in a new folder of the temporary directory, which is moved down for it.
-    const char* temporary = std::getenv("TMPDIR");
-    const std::optional<std::string> before =
-        temporary != nullptr ? std::optional<std::string>(temporary) : std::nullopt;
-    setenv("TMPDIR", deep.c_str(), 1);
-    server.emplace(serverClock);
-    before ? setenv("TMPDIR", before->c_str(), 1) : unsetenv("TMPDIR");
-  }
-
   TemporaryDirectory root;
   Path deep = DeepDirectoryIn(root.Root(), 1600);
   ManualClock serverClock;
-  std::optional<TestServer> server;
+  TestServer server{serverClock, deep / "这台设备"};
 };
 
 TEST_F(DeepDataDirectory, AnUploadFromTheSettingsIsRestoredOnAnotherDevice) {
-  const Path data = server->DatabaseFile().parent_path();
+  const Path data = server.DatabaseFile().parent_path();
   ASSERT_GT(data.native().size(), 1600);
   PlayerState player = Champion();
   player.crystals = 7'770'000;
   const std::string saveCode = player.identity.saveCode;
   {
-    ConnectedGame game(data, *server, serverClock, player);
+    ConnectedGame game(data, server, serverClock, player);
     game.Play({"SettingsButton"});
     game.Fill("RecoveryPasswordInput", "open sesame");
     game.Play({"SetRecoveryPasswordButton"});
@@ -54,7 +32,7 @@ TEST_F(DeepDataDirectory, AnUploadFromTheSettingsIsRestoredOnAnotherDevice) {
   }
   EXPECT_TRUE(std::filesystem::exists(data / kSaveFileName));
 
-  ConnectedGame second(deep / "另一台设备", *server, serverClock, std::nullopt);
+  ConnectedGame second(deep / "另一台设备", server, serverClock, std::nullopt);
   second.Play({"AcceptButton"});
   second.Name("过客");
   second.Play({"SettingsButton"});

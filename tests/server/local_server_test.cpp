@@ -9,6 +9,7 @@
 #include "connected_device.h"
 #include "host/disk_file_system.h"
 #include "server/server_store.h"
+#include "support/deep_directory.h"
 
 namespace Halvenor {
 namespace {
@@ -95,16 +96,6 @@ TEST_F(LocalServerTest, KeepsItsFilesToTheUser) {
   EXPECT_TRUE(player.Draw(1).success);
   EXPECT_THAT(ModesIn(file.parent_path()),
               testing::ElementsAre(testing::Pair(name, kPrivate), testing::Pair(name + ".damaged-", kPrivate)));
-}
-
-/// A new directory under `root` whose path is longer than `bytes`, in folders with Chinese names as long as a name may
-/// be: 85 characters of three bytes.
-Path DeepDirectoryIn(const Path& root, std::size_t bytes) {
-  std::string name;
-  for (int part = 0; part < 17; ++part) name += "青岚渺境云";
-  Path directory = root;
-  while (directory.native().size() <= bytes) directory /= name;
-  return directory;
 }
 
 TEST(LocalServer, ServesAndKeepsItsFilesToTheUserInADeepDirectory) {

@@ -8,19 +8,25 @@
 
 namespace Halvenor {
 
-/// A real server on a free loopback port, with its database in a temporary directory and dice that always fall alike.
+/// A real server on a free loopback port, with its database in a temporary directory or one the test names, and dice
+/// that always fall alike.
 class TestServer {
  public:
-  explicit TestServer(const Clock& clock, ServerSettings settings = {}) : clock_(clock) {
-    Restart(std::move(settings));
-    url_ = server_->Url();
-    options_.port = server_->Port();
+  explicit TestServer(const Clock& clock, ServerSettings settings = {})
+      : clock_(clock), temporary_(std::in_place), options_{.dataDirectory = temporary_->Root()} {
+    Start(std::move(settings));
+  }
+
+  /// Keeps its database in `dataDirectory`, which the server makes when it is missing and leaves behind.
+  TestServer(const Clock& clock, Path dataDirectory, ServerSettings settings = {})
+      : clock_(clock), options_{.dataDirectory = std::move(dataDirectory)} {
+    Start(std::move(settings));
   }
 
   /// The same for as long as this object lives.
   const std::string& Url() const { return url_; }
 
-  Path DatabaseFile() const { return directory_.Root() / kServerDatabaseFileName; }
+  Path DatabaseFile() const { return options_.dataDirectory / kServerDatabaseFileName; }
 
   /// To be read while no request is under way.
   const std::vector<std::string>& Warnings() const { return log_.warnings; }
@@ -36,10 +42,16 @@ class TestServer {
   }
 
  private:
+  void Start(ServerSettings settings) {
+    Restart(std::move(settings));
+    url_ = server_->Url();
+    options_.port = server_->Port();
+  }
+
   const Clock& clock_;
-  TemporaryDirectory directory_;
+  std::optional<TemporaryDirectory> temporary_;
   FakeLog log_;
-  ServerOptions options_{.dataDirectory = directory_.Root()};
+  ServerOptions options_;
   std::string url_;
   std::optional<LocalServer> server_;
 };
