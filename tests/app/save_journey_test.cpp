@@ -309,11 +309,7 @@ TEST_F(Journey, ABackupIsNeverLoadedAgainAndTheServersCopyBringsTheCharacterBack
   }
 
   // What does bring it back: 设置 → 恢复, with the save code and the recovery password.
-  game->Name("过客");
-  game->Play({"SettingsButton"});
-  game->Fill("DownloadSaveCodeInput", saveCode);
-  game->Fill("DownloadPasswordInput", "open sesame");
-  game->Play({"DownloadSaveButton"});
+  RestoreFromTheServer(*game, saveCode);
   EXPECT_EQ(game->TextAt("SettingsDialog/Panel/StatusText"), "恢复成功 青岚");
   Start();
   EXPECT_EQ(game->TextAt("NameInfo"), "青岚");

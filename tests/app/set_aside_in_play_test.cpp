@@ -190,11 +190,7 @@ TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
   EXPECT_EQ(GameBackups(root).size(), kKeptBackups);
 
   // What brings the character back is the server's copy.
-  game->Name("过客");
-  game->Play({"SettingsButton"});
-  game->Fill("DownloadSaveCodeInput", saveCode);
-  game->Fill("DownloadPasswordInput", "open sesame");
-  game->Play({"DownloadSaveButton"});
+  RestoreFromTheServer(*game, saveCode);
   EXPECT_EQ(game->TextAt("SettingsDialog/Panel/StatusText"), "恢复成功 青岚");
   Start();
   EXPECT_EQ(game->Saved().crystals, 33);
@@ -303,7 +299,10 @@ TEST_P(SetAsideFaults, NoOneOrTwoStorageErrorsDeleteTheSaveThatWasRefusedAndEach
     EXPECT_TRUE(outcome.refusedKept);
     EXPECT_TRUE(outcome.seen || outcome.windows > 0);
     EXPECT_LE(outcome.windows, 1);
-    ++counts[Concat(outcome.faults, " faults: ", outcome.keptWhole ? "kept whole" : outcome.kept ? "kept" : "lost",
+    ++counts[Concat(outcome.faults, " faults: ",
+                    outcome.keptWhole ? "kept whole"
+                    : outcome.kept    ? "kept"
+                                      : "lost",
                     ", ", outcome.seen ? "seen" : "unseen", ", windows ", outcome.windows)];
   };
   for (int first = GetParam(); !HasFailure(); first += kShards) {

@@ -21,6 +21,16 @@ inline PlayerState Marked(std::int64_t crystals) {
 inline constexpr std::string_view kSetAsideWindow = "SaveSetAsideDialog";
 inline constexpr std::string_view kSetAsideConfirm = "SaveSetAsideDialog/Panel/ConfirmButton";
 
+/// Names a newcomer, and brings back through 设置 → 恢复 the character that uploaded under `saveCode` after setting the
+/// recovery password "open sesame".
+inline void RestoreFromTheServer(ConnectedGame& game, const std::string& saveCode) {
+  game.Name("过客");
+  game.Play({"SettingsButton"});
+  game.Fill("DownloadSaveCodeInput", saveCode);
+  game.Fill("DownloadPasswordInput", "open sesame");
+  game.Play({"DownloadSaveButton"});
+}
+
 /// The game's backups in `directory`, with what each holds.
 inline std::map<std::string, std::set<std::string>> GameBackups(const Path& directory) {
   std::map<std::string, std::set<std::string>> backups;
