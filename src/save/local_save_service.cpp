@@ -181,7 +181,7 @@ SaveWriteResult LocalSaveService::WriteSaveDataWithoutIncrement(PlayerState& sta
       return {.succeeded = true};
     }
     log_.Warning(Concat("Saved the running game in place of ", *inPlaceOfUntrusted, " [",
-                        setAside->done ? "kept in " : "to be moved by the next read into ", setAside->backup.string(),
+                        setAside->kept ? "kept in " : "to be moved by the next read into ", setAside->backup.string(),
                         ']'));
     return {.succeeded = true, .setAsideInto = setAside->backup};
   } catch (const std::exception& error) {

@@ -111,9 +111,9 @@ std::optional<SetAside> SaveStore::CommitInPlaceOfUntrusted(std::string_view sav
   const bool made = !backup;
   if (made) backup = backups_.NewName(unixSeconds);
   Stage(changes);
-  const bool done = DecideAndPlace(changes, guard.mirror, backup);
+  const bool kept = DecideAndPlace(changes, guard.mirror, backup);
   if (made) backups_.RemoveOld(*backup);
-  return SetAside{.backup = *backup, .done = done};
+  return SetAside{.backup = *backup, .kept = kept};
 }
 
 void SaveStore::Stage(const std::vector<std::pair<Path, std::string_view>>& changes) {
@@ -133,13 +133,15 @@ bool SaveStore::DecideAndPlace(const std::vector<std::pair<Path, std::string_vie
   for (const auto& [file, contents] : changes) digests.push_back(ComputeSha256Hex(contents));
   Decide(Join(digests, " "), mirror, setAside);
 
+  bool moved = false;
   try {
     if (setAside) MoveReplacedIntoBackup();
+    moved = true;
     for (const auto& [file, contents] : changes) files_.Rename(Staged(file), file);
   } catch (const StorageError& error) {
     // The change stands, and the next read moves it into place.
     log_.Warning(Concat("Local save is committed but not yet in place: ", error.what()));
-    return false;
+    return moved;
   }
   if (setAside) {
     try {
@@ -336,10 +338,14 @@ bool SaveStore::IsDecided(const Path& file) {
 
 void SaveStore::MoveReplacedIntoBackup() {
   const std::optional<Path> backup = SetAsideUnderWay();
-  // A backup that holds a save has it whole, and with it all that was set aside.
-  if (!backup || backups_.HoldsSave(*backup)) return;
-
-  // A power cut must not let the renames into place overtake these: a file would be lost between its two names.
+  if (!backup) return;
+  // A power cut must not let the renames into place overtake these: a file would be lost between its two names. A
+  // backup that holds a save has it whole, and with it all that was set aside, but maybe not yet durably.
+  if (backups_.HoldsSave(*backup)) {
+    files_.SyncDirectory(*backup);
+    files_.SyncDirectory(directory_);
+    return;
+  }
   files_.CreateDirectories(*backup);
   files_.SyncDirectory(directory_);
   for (const Path& file : BackedUpFiles()) {

@@ -27,8 +27,8 @@ struct StoredGuard {
 struct SetAside {
   /// The backup that keeps them, or is to once the next read has moved them.
   Path backup;
-  /// Whether they are in it already, and the new files in their place.
-  bool done = false;
+  /// Whether they are in it already. The new files may still be on their way into place, which the next read finishes.
+  bool kept = false;
 };
 
 /// Where the save, its guard and the guard's mirror are kept. The three change as one: any two that disagree would be
@@ -119,7 +119,7 @@ class SaveStore {
   /// Writes `changes` under their staging names, durably.
   void Stage(const std::vector<std::pair<Path, std::string_view>>& changes);
   /// Decides the staged `changes` together with `mirror` and, for a set-aside, its backup, and renames them into place.
-  /// False when they are left to the next read.
+  /// Gives whether the files of the set-aside are in its backup by now: if not, the next read moves them.
   bool DecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
                       const std::optional<std::string>& mirror, const std::optional<Path>& setAside);
   void Decide(std::string_view digests, const std::optional<std::string>& mirror, const std::optional<Path>& setAside);

@@ -20,6 +20,7 @@ namespace Halvenor {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -227,6 +228,15 @@ TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsKeepsItInOneBackupWha
       const bool saved = game.saves.Save(running).succeeded;
       if (!game.files.Faulted()) break;
       game.files.Resume();
+      // The log says where the untrusted file is, or is to go.
+      if (saved) {
+        const auto says = [&](std::string_view where) {
+          return testing::Value(game.log.warnings, Contains(HasSubstr(Concat(where, kFirstBackup.string(), ']'))));
+        };
+        const bool saysKept = says("[kept in ");
+        EXPECT_NE(saysKept, says("[to be moved by the next read into "));
+        EXPECT_TRUE(!saysKept || game.files.Exists(kFirstBackup / kSaveFileName));
+      }
       follow(game, running);
       // A save that failed before its decision leaves the untrusted file where it was, for the server to delete.
       if (saved || game.files.Exists(savePath)) {
