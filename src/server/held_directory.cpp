@@ -63,8 +63,13 @@ HeldDirectory::HeldDirectory(const Path& directory)
 
 HeldDirectory::~HeldDirectory() { close(descriptor_); }
 
-std::string HeldDirectory::Name() const { return Concat(kDescriptorLinks, descriptor_); }
-
-std::string HeldDirectory::SqliteName(std::string_view fileName) const { return Concat(Name(), '/', fileName); }
+std::string HeldDirectory::SqliteName(std::string_view fileName) const {
+  // SQLite makes the name absolute, and adds a journal's suffix to it.
+  constexpr std::size_t kLongestPlainName = 400;
+  std::error_code ignored;
+  const Path plain = std::filesystem::absolute(location_ / fileName, ignored);
+  if (!plain.empty() && plain.native().size() <= kLongestPlainName) return plain.native();
+  return Concat(kDescriptorLinks, descriptor_, '/', fileName);
+}
 
 }  // namespace Halvenor

@@ -8,8 +8,8 @@
 namespace Halvenor {
 
 /// A directory held open by a descriptor, through which SQLite reaches its files by a name of a few dozen bytes however
-/// long the directory's own path is: SQLite's unix layer refuses a database name of more than 512 bytes. The directory
-/// itself may be at most as long as the system allows for any path.
+/// long the directory's own path is: SQLite's unix layer refuses a database name of more than about 500 bytes, journal
+/// suffix included. The directory itself may be at most as long as the system allows for any path.
 class HeldDirectory {
  public:
   /// The name of the VFS that opens the names of `SqliteName`.
@@ -25,11 +25,9 @@ class HeldDirectory {
   int Descriptor() const { return descriptor_; }
   const Path& Location() const { return location_; }
 
-  /// The name of the directory itself for a call that takes a path, good while this object lives.
-  std::string Name() const;
-
-  /// The name of `fileName` in this directory, for SQLite with `SqliteVfs()`. The connection must close before this
-  /// object goes, since the name then stops meaning this directory.
+  /// The name of `fileName` in this directory, for SQLite with `SqliteVfs()`: its own path while that is short enough,
+  /// so that a system without /proc still has its server, and otherwise a name through the descriptor. The connection
+  /// must close before this object goes, since such a name then stops meaning this directory.
   std::string SqliteName(std::string_view fileName) const;
 
  private:

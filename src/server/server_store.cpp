@@ -66,14 +66,15 @@ void CreatePrivateDirectory(const Path& directory) {
 void KeepDirectoryPrivate(const HeldDirectory& directory) {
   struct stat status{};
   if (fstat(directory.Descriptor(), &status) != 0) ThrowFor("inspect", directory.Location());
-  // The descriptor only holds the directory, so the mode is changed through its name.
-  if (status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU) chmod(directory.Name().c_str(), S_IRWXU);
+  // The descriptor only holds the directory, so the mode is changed through its path.
+  if (status.st_uid == geteuid() && (status.st_mode & 07777) != S_IRWXU) chmod(directory.Location().c_str(), S_IRWXU);
 }
 
 /// Makes the file `name` readable by its owner alone, creating it empty when it is missing. SQLite takes an empty file
 /// for an empty database, and gives its journals the database's mode.
 void KeepPrivate(const HeldDirectory& directory, const std::string& name) {
-  // SQLite would not open a link either.
+  // `Transact` has followed a link to the database already, so that its journal goes beside it, as SQLite's own
+  // following of links had it.
   const int descriptor =
       openat(directory.Descriptor(), name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor < 0) ThrowFor("open", directory.Location() / name);
@@ -81,6 +82,18 @@ void KeepPrivate(const HeldDirectory& directory, const std::string& name) {
   // cannot use it.
   fchmod(descriptor, S_IRUSR | S_IWUSR);
   close(descriptor);
+}
+
+/// Where `file` leads when it is a link, to a file that is there yet or not: SQLite's own layer follows links, and
+/// keeps the journal beside the file that it opens.
+Path FollowLinks(Path file) {
+  constexpr int kMostLinks = 40;
+  std::error_code ignored;
+  for (int link = 0; link < kMostLinks && std::filesystem::is_symlink(file, ignored); ++link) {
+    const Path target = std::filesystem::read_symlink(file);
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file;
 }
 
 template <typename Record>
@@ -91,10 +104,11 @@ std::optional<Record> ReadRecord(const std::optional<std::string>& json) {
 }  // namespace
 
 void ServerStore::Transact(const Path& file, Log& log, const std::function<void(ServerStore&)>& work) {
-  CreatePrivateDirectory(file.parent_path());
-  const HeldDirectory directory(file.parent_path());
+  const Path database = FollowLinks(file);
+  CreatePrivateDirectory(database.parent_path());
+  const HeldDirectory directory(database.parent_path());
   KeepDirectoryPrivate(directory);
-  const std::string name = file.filename();
+  const std::string name = database.filename();
   try {
     TransactOnce(directory, name, work);
   } catch (const SQLite::Exception& error) {
@@ -102,10 +116,10 @@ void ServerStore::Transact(const Path& file, Log& log, const std::function<void(
     // The players' own saves refill an empty database, whereas a damaged one would shut them out for good.
     const std::string keptName = Concat(name, ".damaged-", NewGuid());
     if (renameat(directory.Descriptor(), name.c_str(), directory.Descriptor(), keptName.c_str()) != 0) {
-      ThrowFor("set aside", file);
+      ThrowFor("set aside", database);
     }
     log.Warning(Concat("The server's database is damaged and was set aside as ",
-                       (file.parent_path() / keptName).string(), "."));
+                       (database.parent_path() / keptName).string(), "."));
     TransactOnce(directory, name, work);
   }
 }

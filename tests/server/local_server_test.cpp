@@ -127,6 +127,30 @@ TEST(LocalServer, ServesAndKeepsItsFilesToTheUserInADeepDirectory) {
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
+TEST(LocalServer, FollowsADatabaseThatIsALinkAndKeepsItsJournalBesideWhatItLinksTo) {
+  const TemporaryDirectory root;
+  const Path data = root.Root() / "data";
+  const Path elsewhere = DeepDirectoryIn(root.Root(), 1600);
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(elsewhere);
+  const std::string name(kServerDatabaseFileName);
+  std::filesystem::create_symlink(elsewhere / name, data / name);
+  const ManualClock clock;
+  FakeLog log;
+  const LocalServer server({.dataDirectory = data}, clock, log);
+
+  ConnectedDevice player(server.Url());
+  ASSERT_TRUE(player.Upload().success);
+  EXPECT_TRUE(std::filesystem::is_symlink(data / name));
+  EXPECT_GT(std::filesystem::file_size(elsewhere / name), 0U);
+  ServerStore::Transact(data / name, log, [&](ServerStore& store) {
+    store.SetReplaced({player.SaveCode(), "device"}, true);
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / (name + "-journal")));
+    EXPECT_FALSE(std::filesystem::exists(data / (name + "-journal")));
+  });
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 TEST(LocalServer, RefusesAPortThatIsTaken) {
   const TemporaryDirectory directory;
   const ManualClock clock;
