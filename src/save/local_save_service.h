@@ -76,12 +76,12 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
-  /// The full path of the backup that keeps a save set aside, from the moment it is set aside until the player has
-  /// been told with `NoteBackupAnnounced` and its files are all in it: a run that ends before both leaves the telling
-  /// to the next.
-  std::optional<Path> UnannouncedBackup() { return store_.UnannouncedBackup(); }
-  /// False while the note stays, because the set-aside's files could not all be brought into the backup yet.
-  bool NoteBackupAnnounced() { return store_.NoteBackupAnnounced(); }
+  /// The full paths of the backups that keep saves set aside, the oldest first, each from the moment it is set aside
+  /// until the player has been told with `NoteBackupsAnnounced` and its files are all in it: a run that ends before
+  /// both leaves the telling to the next.
+  std::vector<Path> UnannouncedBackups() { return store_.UnannouncedBackups(); }
+  /// False while the notes stay, because a set-aside's files could not all be brought into its backup yet.
+  bool NoteBackupsAnnounced(const std::vector<Path>& told) { return store_.NoteBackupsAnnounced(told); }
   /// At the start, before anything is loaded: finishes a set-aside that a run left under way.
   void FinishSetAside() { store_.FinishSetAside(); }
 

@@ -1,6 +1,7 @@
 #include "save/save_store.h"
 
 #include <algorithm>
+#include <ranges>
 #include <system_error>
 #include <utility>
 
@@ -11,7 +12,7 @@ namespace Halvenor {
 namespace {
 
 constexpr std::string_view kCommittedDigestsKey = "Halvenor.LocalSave.CommittedDigests.v1";
-/// The backup that the player has yet to be told of.
+/// The names of the backups that the player has yet to be told of, the oldest first, with a space between two.
 constexpr std::string_view kUnannouncedBackupKey = "Halvenor.LocalSave.UnannouncedBackup.v1";
 /// The backup that a set-aside's files are on their way into.
 constexpr std::string_view kSetAsideUnderWayKey = "Halvenor.LocalSave.SetAsideUnderWay.v1";
@@ -36,6 +37,25 @@ void Change(Preferences& preferences, const PreferenceChanges& changes) {
     for (const auto& [key, value] : old) Assign(preferences, key, value);
     throw;
   }
+}
+
+std::vector<std::string> Names(const std::optional<std::string>& list) {
+  std::vector<std::string> names;
+  for (const auto part : std::views::split(list.value_or(""), ' ')) {
+    const std::string name(part.begin(), part.end());
+    if (IsBackupName(name)) names.push_back(name);
+  }
+  return names;
+}
+
+/// The list without those of `told`, or none when that leaves nothing.
+std::optional<std::string> Without(const std::vector<std::string>& names, const std::vector<Path>& told) {
+  std::vector<std::string> left;
+  for (const std::string& name : names) {
+    if (std::ranges::none_of(told, [&](const Path& backup) { return backup.filename() == name; })) left.push_back(name);
+  }
+  if (left.empty()) return std::nullopt;
+  return Join(left, " ");
 }
 
 }  // namespace
@@ -161,9 +181,17 @@ void SaveStore::Decide(std::string_view digests, const std::optional<std::string
   const std::optional<std::string> name = setAside ? std::optional(setAside->filename().string()) : std::nullopt;
   PreferenceChanges changes{
       {kCommittedDigestsKey, std::string(digests)}, {kGuardMirrorKey, mirror}, {kSetAsideUnderWayKey, name}};
-  // An ordinary commit leaves a note to tell of as it stands.
-  if (name) changes.emplace_back(kUnannouncedBackupKey, name);
+  // An ordinary commit leaves the notes to tell of as they stand.
+  if (name) changes.emplace_back(kUnannouncedBackupKey, NotesWith(*name));
   Change(preferences_, changes);
+}
+
+std::string SaveStore::NotesWith(const std::string& name) {
+  std::vector<std::string> names = Names(preferences_.GetString(kUnannouncedBackupKey));
+  // Set aside again before the player was told, it is told of once.
+  std::erase(names, name);
+  names.push_back(name);
+  return Join(names, " ");
 }
 
 void SaveStore::ClearLocalGuard() {
@@ -183,6 +211,8 @@ void SaveStore::ClearLocalSaveFiles() {
   bool settled = true;
   try {
     Recover();
+    // What an earlier delete kept, as below.
+    MoveReplacedIntoBackup();
   } catch (const StorageError& error) {
     log_.Warning(Concat("Failed to finish a local save commit before deleting it: ", error.what()));
     try {
@@ -220,7 +250,7 @@ Path SaveStore::MoveToBackup(std::int64_t unixSeconds) {
   const Path backup = kept ? *kept : backups_.CopyToNew(present, unixSeconds);
   // Noted before the files leave: a run that stops in between leaves the rest to the next start.
   const std::string name = backup.filename().string();
-  Change(preferences_, {{kSetAsideUnderWayKey, name}, {kUnannouncedBackupKey, name}});
+  Change(preferences_, {{kSetAsideUnderWayKey, name}, {kUnannouncedBackupKey, NotesWith(name)}});
   RemoveKeptFiles(present, present.contents);
   try {
     // Without the mirror gone the next save would be taken for a rollback. Should it stay, it is found alone and
@@ -246,22 +276,27 @@ bool SaveStore::RemoveKeptFiles(const FilesToKeep& present, const std::vector<st
 
 bool SaveStore::IsKeptInBackup(std::string_view contents) { return backups_.AnyKeeps(contents); }
 
-std::optional<Path> SaveStore::UnannouncedBackup() {
-  std::optional<Path> noted;
+std::vector<Path> SaveStore::UnannouncedBackups() {
+  std::vector<Path> backups;
   try {
-    const std::optional<std::string> name = preferences_.GetString(kUnannouncedBackupKey);
-    if (name) noted = backups_.Named(*name);
-    if (!noted || !backups_.HoldsSave(*noted)) return std::nullopt;
+    for (const std::string& name : Names(preferences_.GetString(kUnannouncedBackupKey))) {
+      const Path backup = directory_ / name;
+      try {
+        // A note whose backup lacks the save names a folder that the player would open in vain.
+        if (!backups_.HoldsSave(backup)) continue;
+      } catch (const StorageError& error) {
+        // Told twice is better than never.
+        log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
+      }
+      // Where the player can find it, whichever folder the game was started in.
+      std::error_code ignored;
+      const Path absolute = std::filesystem::absolute(backup, ignored);
+      backups.push_back((absolute.empty() ? backup : absolute).lexically_normal());
+    }
   } catch (const StorageError& error) {
-    // Told twice is better than never.
-    log_.Warning(Concat("Failed to look at a local save backup to announce: ", error.what()));
-    if (!noted) return std::nullopt;
+    log_.Warning(Concat("Failed to read which local save backups to announce: ", error.what()));
   }
-  // Where the player can find it, whichever folder the game was started in.
-  const Path& backup = *noted;
-  std::error_code ignored;
-  const Path absolute = std::filesystem::absolute(backup, ignored);
-  return (absolute.empty() ? backup : absolute).lexically_normal();
+  return backups;
 }
 
 void SaveStore::FinishSetAside() {
@@ -284,11 +319,12 @@ void SaveStore::FinishSetAsideOrThrow() {
   EndSetAsideUnderWay(removed);
 }
 
-bool SaveStore::NoteBackupAnnounced() {
+bool SaveStore::NoteBackupsAnnounced(const std::vector<Path>& told) {
   try {
-    if (!preferences_.GetString(kUnannouncedBackupKey)) return true;
+    const std::vector<std::string> names = Names(preferences_.GetString(kUnannouncedBackupKey));
+    if (names.empty()) return true;
     FinishSetAsideOrThrow();
-    Change(preferences_, {{kUnannouncedBackupKey, std::nullopt}});
+    Change(preferences_, {{kUnannouncedBackupKey, Without(names, told)}});
     return true;
   } catch (const StorageError& error) {
     log_.Warning(Concat("Failed to note that a local save backup was announced: ", error.what()));

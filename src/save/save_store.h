@@ -40,8 +40,8 @@ struct SetAside {
 /// whole or not at all, and an old file cannot be slipped in as a staged one.
 ///
 /// Files set aside go into a backup. Two facts in the preferences follow each set-aside: the backup that its files are
-/// still on their way into, until they have all left the directory, and the backup that the player is yet to be told
-/// of, which ends only once both the player has been told and the files have arrived.
+/// still on their way into, until they have all left the directory, and the backup among those that the player is yet
+/// to be told of, which leaves that list only once both the player has been told and the files have arrived.
 ///
 /// All but those that say they never throw throw `StorageError` when the storage fails.
 class SaveStore {
@@ -82,19 +82,19 @@ class SaveStore {
   /// Whether a backup holds a file with exactly these contents.
   bool IsKeptInBackup(std::string_view contents);
 
-  /// The full path of the backup that keeps the last save set aside, while the player is yet to be told of it, even
-  /// when a run ended before it could say so. None while the backup lacks the save, as before a move: the next start
-  /// finishes the move first. Never throws.
-  std::optional<Path> UnannouncedBackup();
+  /// The full paths of the backups that keep saves set aside, the oldest first, while the player is yet to be told of
+  /// them, even when a run ended before it could say so. A backup that lacks its save, as before a move, is left out:
+  /// the next start finishes the move first. Never throws.
+  std::vector<Path> UnannouncedBackups();
 
   /// Finishes a set-aside that a run left under way: files on their way into the backup get there, so that the load
   /// does not find them and tell of them again. For the start, before anything is loaded. Never throws.
   void FinishSetAside();
 
-  /// The player has been told of the backup. Its note ends once the set-aside's files are all in it, which this first
-  /// tries to bring about. False while the note stays, to be ended by a later call or told of at the next start. Never
-  /// throws.
-  bool NoteBackupAnnounced();
+  /// The player has been told of the backups `told`. Their notes end once the set-aside's files are all in its backup,
+  /// which this first tries to bring about. False while the notes stay, to be ended by a later call or told of at the
+  /// next start. Never throws.
+  bool NoteBackupsAnnounced(const std::vector<Path>& told);
 
  private:
   Path GuardPath() const;
@@ -123,6 +123,8 @@ class SaveStore {
   bool DecideAndPlace(const std::vector<std::pair<Path, std::string_view>>& changes,
                       const std::optional<std::string>& mirror, const std::optional<Path>& setAside);
   void Decide(std::string_view digests, const std::optional<std::string>& mirror, const std::optional<Path>& setAside);
+  /// The list of backups to tell of, with `name` the newest.
+  std::string NotesWith(const std::string& name);
   /// Removes `file` and its staged copy, or logs `warning` with why it could not.
   void Delete(const Path& file, std::string_view warning);
   void Remove(const Path& file, std::string_view warning);

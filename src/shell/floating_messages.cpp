@@ -38,12 +38,12 @@ bool FloatingMessages::Shows(std::string_view message) const {
   return root_ != nullptr && IsShownUnder(*root_, message);
 }
 
-Subscription FloatingMessages::WhenSeen(std::string message, std::function<void()> seen) const {
+Subscription FloatingMessages::AfterNextFrame(std::string message, std::function<void(bool shown)> then) const {
   if (template_ == nullptr || root_ == nullptr) return {};
   auto waiting = std::make_shared<bool>(true);
   return root_->GetScene().framePresented.Subscribe(
-      [root = root_, message = std::move(message), seen = std::move(seen), waiting] {
-        if (std::exchange(*waiting, false) && IsShownUnder(*root, message)) seen();
+      [root = root_, message = std::move(message), then = std::move(then), waiting] {
+        if (std::exchange(*waiting, false)) then(IsShownUnder(*root, message));
       });
 }
 

@@ -35,9 +35,9 @@ class FloatingMessages {
   /// Whether a message on screen says `message`.
   bool Shows(std::string_view message) const;
 
-  /// Calls `seen` once the next frame has reached the screen with `message` in it, and never should that frame come
-  /// without it, or no frame come at all. Dropping the subscription forgets it.
-  [[nodiscard]] Subscription WhenSeen(std::string message, std::function<void()> seen) const;
+  /// Calls `then` once the next frame has reached the screen, with whether `message` was on it; never, should no frame
+  /// come, or nothing be shown at all. Dropping the subscription forgets it.
+  [[nodiscard]] Subscription AfterNextFrame(std::string message, std::function<void(bool shown)> then) const;
 
  private:
   SceneObject& GetFloatingText() const;

@@ -18,6 +18,11 @@ Routine<> RetryFailedSaveRoutine(GameSession& session) {
   }
 }
 
+/// Whether `backups` name `backup`, whichever way its directory is written.
+bool IsAmong(const std::vector<Path>& backups, const Path& backup) {
+  return std::ranges::any_of(backups, [&](const Path& each) { return each.filename() == backup.filename(); });
+}
+
 template <typename Panel, typename... Arguments>
 void Bind(Panel* panel, Arguments&&... arguments) {
   if (panel != nullptr) panel->Bind(std::forward<Arguments>(arguments)...);
@@ -72,25 +77,38 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
   return lastFailure_;
 }
 
-void GameSession::TellOfUntoldSetAside() {
-  if (localSave.UnannouncedBackup()) TellInPassing();
+std::optional<Path> GameSession::UntoldBackup() {
+  for (const Path& backup : localSave.UnannouncedBackups()) {
+    if (!IsAmong(told_, backup)) return backup;
+  }
+  return std::nullopt;
 }
 
-void GameSession::NoteSetAsideTold() {
-  setAsideTold_ = true;
-  EndSetAsideNoteOnceTold();
+void GameSession::TellOfUntoldSetAsides() {
+  std::vector<Path> untold = localSave.UnannouncedBackups();
+  std::erase_if(untold, [&](const Path& backup) { return IsAmong(told_, backup); });
+  if (!untold.empty()) TellInPassing(untold);
 }
 
-void GameSession::TellInPassing() {
+void GameSession::NoteToldOf(const Path& backup) {
+  told_.push_back(backup);
+  EndNotesOnceTold();
+}
+
+void GameSession::TellInPassing(const std::vector<Path>& backups) {
   // Every set-aside in play comes with the running character written again, so a passing word is enough. Until it has
-  // been seen, the next start tells of the backup in its window.
-  setAsideTold_ = false;
+  // been on the screen, the next start tells of the backup in its window.
+  inPassing_.insert(inPassing_.end(), backups.begin(), backups.end());
   screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
-  passingWordSeen_ = screen.messages.WhenSeen(std::string(kSaveSetAsideMessage), [this] { NoteSetAsideTold(); });
+  nextFrame_ = screen.messages.AfterNextFrame(std::string(kSaveSetAsideMessage), [this](bool shown) {
+    if (shown) told_.insert(told_.end(), inPassing_.begin(), inPassing_.end());
+    inPassing_.clear();
+    EndNotesOnceTold();
+  });
 }
 
-void GameSession::EndSetAsideNoteOnceTold() {
-  if (setAsideTold_ && localSave.NoteBackupAnnounced()) setAsideTold_ = false;
+void GameSession::EndNotesOnceTold() {
+  if (!told_.empty() && localSave.NoteBackupsAnnounced(told_)) told_.clear();
 }
 
 void GameSession::Record(const SaveWriteResult& result) {
@@ -105,9 +123,9 @@ void GameSession::RecordSave(const SaveWriteResult& result) {
   if (!result.succeeded && HasPlayableCharacter()) lastFailure_ = result;
   // A save may also have brought into its backup the files of a set-aside that the player has read of.
   if (result.setAsideInto) {
-    TellInPassing();
+    TellInPassing({*result.setAsideInto});
   } else {
-    EndSetAsideNoteOnceTold();
+    EndNotesOnceTold();
   }
   if (result.succeeded) saveWritten.Raise();
 }

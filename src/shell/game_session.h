@@ -94,11 +94,13 @@ class GameSession {
   /// still left to try.
   std::optional<SaveWriteResult> RetryFailedSave();
 
-  /// Tells the player in passing of a save that an earlier run set aside, where no window can.
-  void TellOfUntoldSetAside();
-  /// The player has read of the last save set aside. Its note ends as soon as its files are all in the backup: at
-  /// once, or after a later save.
-  void NoteSetAsideTold();
+  /// The oldest backup of a save set aside that the player is yet to be told of in this run.
+  std::optional<Path> UntoldBackup();
+  /// Tells the player in passing of the saves that an earlier run set aside, where no window can.
+  void TellOfUntoldSetAsides();
+  /// The player has read of `backup`. Its note ends as soon as the files set aside are all in it: at once, or after a
+  /// later save.
+  void NoteToldOf(const Path& backup);
 
   /// True right after a save, when the player is probably in the middle of something.
   bool IsLocalSaveUploadQuietPeriodActive() const;
@@ -126,15 +128,16 @@ class GameSession {
   void Record(const SaveWriteResult& result);
   /// Records the outcome, and tells of a save set aside.
   void RecordSave(const SaveWriteResult& result);
-  /// Floats the word that a save was set aside. It counts as told once a frame that shows it reaches the screen.
-  void TellInPassing();
-  void EndSetAsideNoteOnceTold();
+  /// Floats the word that saves were set aside into `backups`. The player is told of them once the next frame shows it.
+  void TellInPassing(const std::vector<Path>& backups);
+  void EndNotesOnceTold();
 
   std::optional<Duration> lastLocalSaveRealtime_;
   std::optional<SaveWriteResult> lastFailure_;
-  /// Whether the player has read of the last save set aside while its note still stands.
-  bool setAsideTold_ = false;
-  Subscription passingWordSeen_;
+  /// The backups that the passing word is up for, and those that the player has been told of while their notes stand.
+  std::vector<Path> inPassing_;
+  std::vector<Path> told_;
+  Subscription nextFrame_;
 };
 
 }  // namespace Halvenor

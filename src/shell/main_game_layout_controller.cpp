@@ -160,7 +160,7 @@ void MainGameLayoutController::InitializePlayerState() {
   // A returning player who saw a new character at once would take the old one for lost, and name another.
   if (ShowSaveSetAside(SetAsideNotice::AfterLoad)) return;
   ShowWhatTheLoadDecided();
-  session_.TellOfUntoldSetAside();
+  session_.TellOfUntoldSetAsides();
 }
 
 void MainGameLayoutController::ShowWhatTheLoadDecided() {
@@ -180,12 +180,13 @@ void MainGameLayoutController::ShowWhatTheLoadDecided() {
 bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
   const GameScreen& screen = session_.screen;
   if (screen.saveSetAsideDialog == nullptr) return false;
-  const std::optional<Path> backup = session_.localSave.UnannouncedBackup();
+  const std::optional<Path> backup = session_.UntoldBackup();
   if (!backup) return false;
   screen.HideRuntimePanels();
   screen.HideProfileAndNameDialog();
   screen.privacyConsentDialog->Hide();
   setAsideNotice_ = when;
+  shownBackup_ = *backup;
   screen.saveSetAsideDialog->Show(*backup);
   return true;
 }
@@ -193,7 +194,9 @@ bool MainGameLayoutController::ShowSaveSetAside(SetAsideNotice when) {
 void MainGameLayoutController::HandleSaveSetAsideConfirmed() {
   session_.screen.saveSetAsideDialog->Hide();
   // Only now: a run that ends while the window is open shows it again at the next start.
-  session_.NoteSetAsideTold();
+  session_.NoteToldOf(shownBackup_);
+  // Each backup that is yet to be told of has a window of its own, one after the other.
+  if (ShowSaveSetAside(setAsideNotice_)) return;
   switch (std::exchange(setAsideNotice_, SetAsideNotice::None)) {
     case SetAsideNotice::BeforeConsent:
       PassPrivacyGate();

@@ -60,6 +60,8 @@ class MainGameLayoutController : public Component {
   DeveloperContacts developer_;
   bool initialized_ = false;
   SetAsideNotice setAsideNotice_ = SetAsideNotice::None;
+  /// The backup that the window names.
+  Path shownBackup_;
   GameSession session_;
 };
 

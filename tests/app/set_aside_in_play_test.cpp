@@ -72,6 +72,9 @@ TEST_F(SetAsideInPlay, ThePassingWordCountsOnlyOnceAFrameHasShownIt) {
     Start();
     EXPECT_EQ(game->IsVisible(kSetAsideWindow), !framed);
     if (!framed) {
+      // At each start until the player presses 确定.
+      EXPECT_THAT(game->ScreenTexts(), SetAsideWindowOf(backup));
+      Start();
       EXPECT_THAT(game->ScreenTexts(), SetAsideWindowOf(backup));
       game->Play({kSetAsideConfirm});
     }
@@ -126,6 +129,59 @@ TEST_F(SetAsideInPlay, EverySetAsideOfARunIsToldWhetherItsBackupKeepsItAlreadyOr
       EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
     }
   }
+}
+
+TEST_F(SetAsideInPlay, SetAsidesThatNoFrameShowedAreEachToldInAWindowOfTheirOwn) {
+  StartAfresh(Ascending(35));
+  const int realm = game->Saved().realm.index;
+  // With the window hidden no frame reaches the screen, and time passes without one.
+  ASSERT_TRUE(std::filesystem::remove(guard));
+  game->Click("AscendButton");
+  const Path first = OnlyBackup(directory.Root());
+  ASSERT_FALSE(first.empty());
+  game->clock.Advance(1s);
+  PutBack(first);
+  game->Click("AscendButton");
+  const Path second = NewestBackup(directory.Root());
+  ASSERT_NE(second, first);
+  game->Kill();
+
+  Start();
+  for (const Path& backup : {first, second}) {
+    EXPECT_THAT(game->ScreenTexts(), SetAsideWindowOf(backup));
+    game->Play({kSetAsideConfirm});
+  }
+  EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+  EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
+  EXPECT_EQ(game->Saved().realm.index, realm + 2);
+  Start();
+  EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+}
+
+TEST_F(SetAsideInPlay, ANoteThatCannotEndAtItsWindowIsToldAgainAtTheNextStartAndNotBefore) {
+  FakeFileSystem disk;
+  Start(Ascending(36), &disk);
+  disk.Remove(guard);
+  disk.SyncDirectory(directory.Root());
+  game->Click("AscendButton");
+  game->Kill();
+
+  Start(std::nullopt, &disk);
+  ASSERT_TRUE(game->IsVisible(kSetAsideWindow));
+  disk.failWrites = true;
+  game->Play({kSetAsideConfirm});
+  EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+  EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
+  disk.failWrites = false;
+  game->Kill();
+
+  Start(std::nullopt, &disk);
+  EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
+  game->Play({kSetAsideConfirm});
+  EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+  Start(std::nullopt, &disk);
+  EXPECT_FALSE(game->IsVisible(kSetAsideWindow));
+  EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
 }
 
 TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
@@ -207,7 +263,8 @@ struct Outcome {
   /// Whether one of those starts played on with the character, and the last with both of the run's ascents.
   bool kept = false;
   bool keptWhole = false;
-  /// Whether the bytes of the save that was refused stayed on the disk, in place or in a backup, all along.
+  /// Whether the bytes of the save that was refused were on the disk, in place or in a backup, after the run and after
+  /// each start.
   bool refusedKept = false;
 };
 
@@ -273,7 +330,8 @@ class SetAsideFaults : public SetAsideInPlay, public testing::WithParamInterface
   StartShows ShowsAtStart(FakeFileSystem& disk) {
     StartShows shows;
     Start(std::nullopt, &disk);
-    if (game->IsVisible(kSetAsideWindow)) {
+    // Any window that came twice in one start is counted twice.
+    while (game->IsVisible(kSetAsideWindow) && shows.windows < 3) {
       ++shows.windows;
       game->Play({kSetAsideConfirm});
     }

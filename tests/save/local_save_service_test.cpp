@@ -170,10 +170,10 @@ TEST(LocalSave, ATamperedSaveIsSetAsideByTheLoadOrTheSaveThatFindsIt) {
     left.erase(restarted.preferencesPath);
     EXPECT_EQ(left, MovedTo(distrusted, kFirstBackup));
     // Looking tells nothing: the backup is told of until the player has read of it.
-    EXPECT_EQ(restarted.saves.UnannouncedBackup(), kFirstBackup);
+    EXPECT_EQ(FirstToTellOf(restarted.saves), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), kFirstBackup);
     EXPECT_EQ(restarted.TellOfBackup(), std::nullopt);
-    EXPECT_EQ(Installation(restarted.files).saves.UnannouncedBackup(), std::nullopt);
+    EXPECT_THAT(Installation(restarted.files).saves.UnannouncedBackups(), IsEmpty());
 
     // Found by a save in the running game, which writes the running character in its place in the same step.
     Installation playing(game.files);
@@ -538,7 +538,7 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   SaveStore store(files, preferences, log, "存档");
   files.Put("存档" / Path(kSaveFileName), "save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
+  EXPECT_EQ(FirstToTellOf(store), std::filesystem::current_path() / "存档" / "backup-19700101-000000-00");
 
   // A note whose backup lacks the save, as a run that stopped before it moved the save leaves it, names nothing. The
   // save is found again, and set aside where the window can name it.
@@ -546,10 +546,10 @@ TEST(SaveStore, NamesTheBackupToTellOfByItsFullPathWhereverTheGameWasStarted) {
   files.Put(first / kGuardFileName, "guard");
   files.Remove(first / kSaveFileName);
   files.Put(first / (std::string(kSaveFileName) + ".new"), "save");
-  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
+  EXPECT_EQ(FirstToTellOf(store), std::nullopt);
   files.Put("存档" / Path(kSaveFileName), "another save");
   store.MoveToBackup(0);
-  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
+  EXPECT_EQ(FirstToTellOf(store), std::filesystem::current_path() / "存档" / "backup-19700101-000000-01");
 }
 
 TEST(SaveStore, AnOrdinaryCommitMovesNothingIntoABackupThatANoteNamesInVain) {
@@ -603,7 +603,7 @@ TEST(SaveStore, FinishesASetAsideThatARunLeftUnderWayAndNothingElse) {
   EXPECT_FALSE(files.Exists(save));
   EXPECT_FALSE(files.Exists(guard));
   EXPECT_EQ(preferences.GetString("Halvenor.LocalSaveIntegrity.GuardMirror.v1"), std::nullopt);
-  EXPECT_EQ(store.UnannouncedBackup(), std::filesystem::current_path() / backup);
+  EXPECT_EQ(FirstToTellOf(store), std::filesystem::current_path() / backup);
 
   // Files the backup does not keep stay, with their mirror, and so does everything once the set-aside is over.
   files.Put(save, "another save");
@@ -614,8 +614,8 @@ TEST(SaveStore, FinishesASetAsideThatARunLeftUnderWayAndNothingElse) {
   files.Put(save, "save");
   store.FinishSetAside();
   EXPECT_TRUE(files.Exists(save));
-  EXPECT_TRUE(store.NoteBackupAnnounced());
-  EXPECT_EQ(store.UnannouncedBackup(), std::nullopt);
+  EXPECT_TRUE(store.NoteBackupsAnnounced(store.UnannouncedBackups()));
+  EXPECT_EQ(FirstToTellOf(store), std::nullopt);
 }
 
 }  // namespace

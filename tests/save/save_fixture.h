@@ -27,6 +27,12 @@ inline SaveData UnsignedRecord(std::int64_t crystals = 0) {
           .crystals = crystals};
 }
 
+/// The oldest backup that `saves`, a save service or store, has yet to tell the player of.
+inline std::optional<Path> FirstToTellOf(auto& saves) {
+  const std::vector<Path> backups = saves.UnannouncedBackups();
+  return backups.empty() ? std::nullopt : std::optional(backups.front());
+}
+
 /// An installation of the game on a fake disk, with its real preferences file.
 struct Installation {
   explicit Installation(FakeFileSystem disk = {}) : files(std::move(disk)) {}
@@ -43,8 +49,8 @@ struct Installation {
   /// Tells the player of the backup that keeps a save set aside, as the game does once they have read of it. Gives the
   /// backup, when there was one to tell of.
   std::optional<Path> TellOfBackup() {
-    std::optional<Path> backup = saves.UnannouncedBackup();
-    saves.NoteBackupAnnounced();
+    std::optional<Path> backup = FirstToTellOf(saves);
+    if (backup) saves.NoteBackupsAnnounced({*backup});
     return backup;
   }
 
