@@ -215,6 +215,13 @@ TEST_F(LocalSaveTest, ASaveInPlaceOfAnUntrustedOneThatFailsKeepsItInOneBackupWha
          EXPECT_EQ(Installation(game.files).LoadCrystals(), 3);
        }},
       {"the server's delete", [](Installation& game, PlayerState&) { game.saves.DeleteLocalSave(); }},
+      {"the server's delete, failing at first and then again",
+       [](Installation& game, PlayerState&) {
+         game.files.FailAfter(0);
+         game.saves.DeleteLocalSave();
+         game.files.Resume();
+         game.saves.DeleteLocalSave();
+       }},
   };
   for (const auto& [name, follow] : followers) {
     SCOPED_TRACE(name);
