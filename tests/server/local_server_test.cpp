@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include "base/text.h"
 #include "connected_device.h"
 #include "host/disk_file_system.h"
 #include "server/server_store.h"
@@ -124,6 +126,42 @@ TEST(LocalServer, ServesAndKeepsItsFilesToTheUserInADeepDirectory) {
     store.SetReplaced({player.SaveCode(), "device"}, true);
     EXPECT_EQ(ModesIn(data).at(name + "-journal"), kPrivate);
   });
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST(LocalServer, AServerKilledInATransactionDeepInItsDirectoryLosesThatTransactionAlone) {
+  const TemporaryDirectory root;
+  const Path file = DeepDirectoryIn(root.Root(), 1600) / kServerDatabaseFileName;
+  FakeLog log;
+  const auto save = [](const std::string& code, std::size_t bytes) {
+    return StoredSave{.identity = {code, "device"}, .envelope = std::string(bytes, 'x')};
+  };
+  ServerStore::Transact(file, log, [&](ServerStore& store) { store.PutSave(save("kept", 10)); });
+
+  // Enough for the transaction to reach the file itself, with the old pages in the journal, before the kill.
+  const pid_t child = fork();
+  if (child == 0) {
+    ServerStore::Transact(file, log, [&](ServerStore& store) {
+      for (int row = 0; row < 400; ++row) store.PutSave(save(Concat("lost", row), 20'000));
+      raise(SIGKILL);
+    });
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const Path journal = Concat(file.string(), "-journal");
+  ASSERT_TRUE(std::filesystem::exists(journal));
+
+  // The next opening comes through a descriptor of another number.
+  std::vector<int> spare;
+  for (int descriptor = 0; descriptor < 7; ++descriptor) spare.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+  ServerStore::Transact(file, log, [&](ServerStore& store) {
+    EXPECT_TRUE(store.FindSave("kept"));
+    EXPECT_FALSE(store.FindSave("lost0"));
+  });
+  for (const int descriptor : spare) close(descriptor);
+  EXPECT_FALSE(std::filesystem::exists(journal));
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
