@@ -76,9 +76,9 @@ class LocalSaveService {
   /// Deletes the save, the guard and the guard's mirror.
   void DeleteLocalSave();
 
-  /// The full paths of the backups that keep saves set aside, the oldest first, each from the moment it is set aside
-  /// until the player has been told with `NoteBackupsAnnounced` and its files are all in it: a run that ends before
-  /// both leaves the telling to the next.
+  /// The full paths of the backups that keep saves set aside, the oldest first, each from the moment that its save is
+  /// in it until the player has been told with `NoteBackupsAnnounced` and its files are all in it: a run that ends
+  /// before both leaves the telling to the next.
   std::vector<Path> UnannouncedBackups() { return store_.UnannouncedBackups(); }
   /// False while the notes stay, because a set-aside's files could not all be brought into its backup yet.
   bool NoteBackupsAnnounced(const std::vector<Path>& told) { return store_.NoteBackupsAnnounced(told); }

@@ -188,9 +188,13 @@ void SaveStore::Decide(std::string_view digests, const std::optional<std::string
 
 std::string SaveStore::NotesWith(const std::string& name) {
   std::vector<std::string> names = Names(preferences_.GetString(kUnannouncedBackupKey));
-  // Set aside again before the player was told, it is told of once.
-  std::erase(names, name);
+  // Set aside again before the player was told, it is told of once. One that has lost its save, as the keeping of the
+  // newest backups or the player may take it, names nothing any more.
+  std::erase_if(names,
+                [&](const std::string& noted) { return noted == name || !backups_.HoldsSave(directory_ / noted); });
   names.push_back(name);
+  // The names sort by the time of the backups.
+  std::ranges::sort(names);
   return Join(names, " ");
 }
 

@@ -97,7 +97,8 @@ void GameSession::NoteToldOf(const Path& backup) {
 
 void GameSession::TellInPassing(const std::vector<Path>& backups) {
   // Every set-aside in play comes with the running character written again, so a passing word is enough. Until it has
-  // been on the screen, the next start tells of the backup in its window.
+  // been on the screen, the next start tells of the backup in its window, even one that the player read of before.
+  std::erase_if(told_, [&](const Path& backup) { return IsAmong(backups, backup); });
   inPassing_.insert(inPassing_.end(), backups.begin(), backups.end());
   screen.messages.ShowFloatingText(kSaveSetAsideMessage, kNeutralFloatingTextColor);
   nextFrame_ = screen.messages.AfterNextFrame(std::string(kSaveSetAsideMessage), [this](bool shown) {

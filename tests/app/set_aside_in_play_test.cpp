@@ -184,6 +184,31 @@ TEST_F(SetAsideInPlay, ANoteThatCannotEndAtItsWindowIsToldAgainAtTheNextStartAnd
   EXPECT_EQ(game->TextAt("NameInfo"), "青岚");
 }
 
+TEST_F(SetAsideInPlay, ASaveSetAsideAgainIntoABackupThatThePlayerReadOfIsToldAgain) {
+  FakeFileSystem disk;
+  Start(Ascending(37), &disk);
+  const std::string refused = disk.Read(save);
+  disk.Remove(guard);
+  disk.SyncDirectory(directory.Root());
+  game->Click("AscendButton");
+  game->Kill();
+  // Read of in its window, while the note cannot end.
+  Start(std::nullopt, &disk);
+  disk.failWrites = true;
+  game->Play({kSetAsideConfirm});
+  disk.failWrites = false;
+
+  // The same save, put back alone, goes where it is kept already, and a save follows before any frame.
+  disk.Put(save, refused);
+  disk.Remove(guard);
+  disk.SyncDirectory(directory.Root());
+  game->Click("AscendButton");
+  game->Click("AscendButton");
+  game->Kill();
+  Start(std::nullopt, &disk);
+  EXPECT_TRUE(game->IsVisible(kSetAsideWindow));
+}
+
 TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
   const Path root = directory.Root();
   StartAfresh(Ascending(33));

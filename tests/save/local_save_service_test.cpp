@@ -587,6 +587,28 @@ TEST(SaveStore, AnOrdinaryCommitMovesNothingIntoABackupThatANoteNamesInVain) {
   }
 }
 
+TEST(SaveStore, ListsEachBackupToTellOfOnceTheOldestFirstAndForgetsThoseThatAreGone) {
+  FakeFileSystem files;
+  FakePreferences preferences;
+  FakeLog log;
+  SaveStore store(files, preferences, log, "存档");
+  const auto setAside = [&](std::string_view save, std::int64_t unixSeconds) {
+    files.Put("存档" / Path(kSaveFileName), save);
+    return std::filesystem::current_path() / store.MoveToBackup(unixSeconds);
+  };
+  const Path first = setAside("first", 0);
+  const Path second = setAside("second", 1);
+  // Put back and set aside again, before the player was told.
+  EXPECT_EQ(setAside("first", 2), first);
+  EXPECT_THAT(store.UnannouncedBackups(), ElementsAre(first, second));
+
+  // Emptied, as by the keeping of the newest backups or by the player.
+  files.Remove(first.lexically_relative(std::filesystem::current_path()) / kSaveFileName);
+  const Path third = setAside("third", 3);
+  EXPECT_EQ(preferences.GetString("Halvenor.LocalSave.UnannouncedBackup.v1"),
+            Concat(second.filename().string(), ' ', third.filename().string()));
+}
+
 TEST(SaveStore, FinishesASetAsideThatARunLeftUnderWayAndNothingElse) {
   FakeFileSystem files;
   FakePreferences preferences;
