@@ -34,10 +34,6 @@ bool IsShownUnder(const SceneObject& root, std::string_view message) {
 
 }  // namespace
 
-bool FloatingMessages::Shows(std::string_view message) const {
-  return root_ != nullptr && IsShownUnder(*root_, message);
-}
-
 Subscription FloatingMessages::AfterNextFrame(std::string message, std::function<void(bool shown)> then) const {
   if (template_ == nullptr || root_ == nullptr) return {};
   auto waiting = std::make_shared<bool>(true);

@@ -32,9 +32,6 @@ class FloatingMessages {
     ShowFloatingText(message, OutcomeColor(succeeded));
   }
 
-  /// Whether a message on screen says `message`.
-  bool Shows(std::string_view message) const;
-
   /// Calls `then` once the next frame has reached the screen, with whether `message` was on it; never, should no frame
   /// come, or nothing be shown at all. Dropping the subscription forgets it.
   [[nodiscard]] Subscription AfterNextFrame(std::string message, std::function<void(bool shown)> then) const;
