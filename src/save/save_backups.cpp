@@ -101,10 +101,8 @@ Path SaveBackups::CopyToNew(const FilesToKeep& files, std::int64_t unixSeconds) 
     // comes last, makes a backup whole.
     for (std::size_t i = 0; i < files.files.size(); ++i) {
       const Path copy = backup / files.files[i].filename();
-      Path staged = copy;
-      staged += ".new";
-      files_.Write(staged, files.contents[i]);
-      files_.Rename(staged, copy);
+      files_.Write(Staged(copy), files.contents[i]);
+      files_.Rename(Staged(copy), copy);
       files_.SyncDirectory(backup);
     }
     files_.SyncDirectory(directory_);

@@ -20,6 +20,9 @@ inline constexpr std::string_view kGuardFileName = "halvenor.integrity";
 inline constexpr std::string_view kBackupPrefix = "backup-";
 inline constexpr std::size_t kKeptBackups = 5;
 
+/// The name under which a file is written, and synced, before it takes its own: a file under its own name is whole.
+inline Path Staged(Path file) { return file += ".new"; }
+
 /// Whether `name` is one that the game gives its backups.
 bool IsBackupName(std::string_view name);
 

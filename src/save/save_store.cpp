@@ -17,8 +17,6 @@ constexpr std::string_view kUnannouncedBackupKey = "Halvenor.LocalSave.Unannounc
 /// The backup that a set-aside's files are on their way into.
 constexpr std::string_view kSetAsideUnderWayKey = "Halvenor.LocalSave.SetAsideUnderWay.v1";
 
-Path Staged(Path file) { return file += ".new"; }
-
 using PreferenceChanges = std::vector<std::pair<std::string_view, std::optional<std::string>>>;
 
 void Assign(Preferences& preferences, std::string_view key, const std::optional<std::string>& value) {
