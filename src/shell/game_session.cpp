@@ -77,17 +77,19 @@ std::optional<SaveWriteResult> GameSession::RetryFailedSave() {
   return lastFailure_;
 }
 
+std::vector<Path> GameSession::UntoldBackups() {
+  std::vector<Path> untold = localSave.UnannouncedBackups();
+  std::erase_if(untold, [&](const Path& backup) { return IsAmong(told_, backup); });
+  return untold;
+}
+
 std::optional<Path> GameSession::UntoldBackup() {
-  for (const Path& backup : localSave.UnannouncedBackups()) {
-    if (!IsAmong(told_, backup)) return backup;
-  }
-  return std::nullopt;
+  const std::vector<Path> untold = UntoldBackups();
+  return untold.empty() ? std::nullopt : std::optional(untold.front());
 }
 
 void GameSession::TellOfUntoldSetAsides() {
-  std::vector<Path> untold = localSave.UnannouncedBackups();
-  std::erase_if(untold, [&](const Path& backup) { return IsAmong(told_, backup); });
-  if (!untold.empty()) TellInPassing(untold);
+  if (const std::vector<Path> untold = UntoldBackups(); !untold.empty()) TellInPassing(untold);
 }
 
 void GameSession::NoteToldOf(const Path& backup) {

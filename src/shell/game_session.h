@@ -128,6 +128,8 @@ class GameSession {
   void Record(const SaveWriteResult& result);
   /// Records the outcome, and tells of a save set aside.
   void RecordSave(const SaveWriteResult& result);
+  /// The backups of saves set aside that the player is yet to be told of in this run, the oldest first.
+  std::vector<Path> UntoldBackups();
   /// Floats the word that saves were set aside into `backups`. The player is told of them once the next frame shows it.
   void TellInPassing(const std::vector<Path>& backups);
   void EndNotesOnceTold();
