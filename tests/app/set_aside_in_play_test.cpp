@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "app/set_aside_rig.h"
-#include "uikit/label.h"
 
 namespace Halvenor {
 namespace {
@@ -63,7 +62,7 @@ TEST_F(SetAsideInPlay, ThePassingWordCountsOnlyOnceAFrameHasShownIt) {
     ASSERT_TRUE(std::filesystem::remove(guard));
     game->Click("AscendButton");
     // The click's save has set the file aside and put the character in its place, and the word is up.
-    EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_TRUE(ShowsSetAsideWord(*game));
     const Path backup = OnlyBackup(directory.Root());
     ASSERT_FALSE(backup.empty());
     if (framed) game->Wait(kFrameInterval);
@@ -103,7 +102,7 @@ TEST_F(SetAsideInPlay, EverySetAsideOfARunIsToldWhetherItsBackupKeepsItAlreadyOr
       const int realm = game->Saved().realm.index;
       ASSERT_TRUE(std::filesystem::remove(guard));
       game->Play({"AscendButton"});
-      EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+      EXPECT_TRUE(ShowsSetAsideWord(*game));
       const Path first = OnlyBackup(directory.Root());
       ASSERT_FALSE(first.empty());
       game->Wait(2s);
@@ -112,7 +111,7 @@ TEST_F(SetAsideInPlay, EverySetAsideOfARunIsToldWhetherItsBackupKeepsItAlreadyOr
       PutBack(first);
       if (guardGoes) std::filesystem::remove(guard);
       game->Click("AscendButton");
-      EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+      EXPECT_TRUE(ShowsSetAsideWord(*game));
       if (framed) game->Wait(kFrameInterval);
       game->Kill();
       EXPECT_EQ(GameBackups(directory.Root()).size(), backups);
@@ -233,7 +232,7 @@ TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
   ASSERT_TRUE(std::filesystem::remove(guard));
   const std::int64_t setAsideAt = game->clock.UtcNowUnixSeconds();
   game->Play({"AscendButton"});
-  EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+  EXPECT_TRUE(ShowsSetAsideWord(*game));
   const auto once = GameBackups(root);
   EXPECT_THAT(once, ElementsAre(testing::Pair(BackupStem(setAsideAt) + "00", std::set{first})));
   EXPECT_EQ(game->Saved().realm.index, realm + 1);
@@ -248,7 +247,7 @@ TEST_F(SetAsideInPlay, WhatIsSetAsideIsKeptAsTheReadmeSays) {
     DiskFileSystem().Write(save, first);
     if (alone) std::filesystem::remove(guard);
     game->Play({"AscendButton"});
-    EXPECT_TRUE(game->Shows(kSaveSetAsideMessage));
+    EXPECT_TRUE(ShowsSetAsideWord(*game));
     const auto backups = GameBackups(root);
     EXPECT_EQ(backups.size(), alone ? before : std::min(before + 1, kKeptBackups));
     for (const auto& [name, kept] : backups) EXPECT_TRUE(kept.contains(first)) << name;
@@ -323,12 +322,8 @@ class SetAsideFaults : public SetAsideInPlay, public testing::WithParamInterface
     const std::string refused = disk.Read(save);
     Outcome outcome;
     const SceneObject& messages = game->driver.Find("FloatingTextRoot");
-    const Subscription watching = game->scene.framePresented.Subscribe([&] {
-      for (const auto& message : messages.Children()) {
-        const auto* label = message->Get<Label>();
-        outcome.seen |= message->IsActive() && label != nullptr && label->Text() == kSaveSetAsideMessage;
-      }
-    });
+    const Subscription watching =
+        game->scene.framePresented.Subscribe([&] { outcome.seen |= ShowsSetAsideWord(messages); });
 
     disk.FailOperations(faults);
     game->Play({"AscendButton"});
@@ -438,7 +433,7 @@ TEST_F(Journey, ASaveSetAsideInPlayKeepsTheRunningCharacterOnceDecidedAndIsToldO
           preferencesAtStop = disk.Read(preferences);
           disk.StopAfter(count);
           game->Play({"AscendButton"});
-          toldInPassing = game->Shows(kSaveSetAsideMessage);
+          toldInPassing = ShowsSetAsideWord(*game);
         },
         [&](const FakeFileSystem& aftermath, const NextTwoStarts& next, bool stopped) {
           // Once: in passing, or in the window of the next start, which a run that went on to its end leaves none.

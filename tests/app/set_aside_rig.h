@@ -1,11 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "app/connected_game.h"
 #include "host/disk_file_system.h"
+#include "support/message_colors.h"
+#include "uikit/label.h"
 
 // What the journeys of a save set aside share: the window that tells of it, the backups it leaves, and the runs that
 // stop at every file operation.
@@ -20,6 +23,17 @@ inline PlayerState Marked(std::int64_t crystals) {
 
 inline constexpr std::string_view kSetAsideWindow = "SaveSetAsideDialog";
 inline constexpr std::string_view kSetAsideConfirm = "SaveSetAsideDialog/Panel/ConfirmButton";
+
+/// Whether a floating message under `messages` says, in the neutral colour, that the save was set aside.
+inline bool ShowsSetAsideWord(const SceneObject& messages) {
+  return std::ranges::any_of(messages.Children(), [](const auto& message) {
+    const auto* label = message->template Get<Label>();
+    return message->IsActive() && label != nullptr && label->Text() == kSaveSetAsideMessage &&
+           label->Style().color == kShownNeutral;
+  });
+}
+
+inline bool ShowsSetAsideWord(ConnectedGame& game) { return ShowsSetAsideWord(game.driver.Find("FloatingTextRoot")); }
 
 /// Names a newcomer, and brings back through 设置 → 恢复 the character that uploaded under `saveCode` after setting the
 /// recovery password "open sesame".
